@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// A profile (INI) file with the semantics of the Windows profile functions that the program's files
+// were written with: names match regardless of case, the first of duplicate sections and keys wins,
+// values are trimmed and read up to 2047 characters, missing things give the default, Booleans are
+// any non-zero integer and are written "1"/"0". The file is Windows-1252 with CR LF line ends; reading
+// also accepts LF-only line ends and a UTF-8 byte-order mark (then the text is read as UTF-8).
+//
+// The whole file is held in memory: load() reads it (a missing file is an empty profile), the
+// write* calls change the memory image in place, save() writes it back safely (temporary file renamed
+// over the target).
+class ProfileFile {
+public:
+    static constexpr int MaxValor = 2047;
+
+    ProfileFile() = default;
+    explicit ProfileFile(const QString& path); // loads at once; a missing or unreadable file is empty
+
+    bool load(const QString& path);   // false when the file exists but cannot be read
+    bool save();                      // to the path given at load; false on any failure
+    bool saveAs(const QString& path); // false on any failure; the old file stays whole
+    QString path() const { return m_path; }
+    QString errorString() const { return m_error; }
+
+    QString readString(const QString& section, const QString& key, const QString& def = {}) const;
+    int readInteger(const QString& section, const QString& key, int def) const;
+    bool readBool(const QString& section, const QString& key, bool def) const;
+
+    void writeString(const QString& section, const QString& key, const QString& value);
+    void writeInteger(const QString& section, const QString& key, int value);
+    void writeBool(const QString& section, const QString& key, bool value);
+
+    bool sectionExists(const QString& section) const;
+    bool valueExists(const QString& section, const QString& key) const;
+    QStringList sections() const;                    // in file order, first of duplicates only
+    QStringList keys(const QString& section) const;  // in file order, first of duplicates only
+    void eraseSection(const QString& section);       // every section of that name
+    void deleteKey(const QString& section, const QString& key);
+    void clear();
+
+    // The file's bytes as save() writes them.
+    QByteArray toBytes() const;
+    void fromBytes(const QByteArray& bytes);
+
+private:
+    struct Line {
+        QString text;    // the raw line as read (comments, blank lines, anything unparsed)
+        QString key;     // for key lines: the key name, trimmed; empty otherwise
+        QString value;   // for key lines: the raw value text
+        bool isKey = false;
+    };
+    struct Section {
+        QString name; // empty for lines before the first section header
+        bool header = false;
+        std::vector<Line> lines;
+    };
+    const Section* findSection(const QString& name) const;
+    Section* findSection(const QString& name);
+    static const Line* findKey(const Section& s, const QString& key);
+
+    std::vector<Section> m_sections;
+    QString m_path;
+    QString m_error;
+};
