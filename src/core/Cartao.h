@@ -66,10 +66,16 @@ constexpr std::array<uint32_t, 15> Potencias = [] {
 }();
 
 // Weight of match jogo (from 0) in the index.
-constexpr uint32_t Peso(int jogo) { return Potencias[Cartao::Jogos - 1 - jogo]; }
+constexpr uint32_t Peso(int jogo) {
+    return Potencias[Cartao::Jogos - 1 - jogo];
+}
 // Base-3 digit (0, 1, 2) of a column bit value (1, 2, 4) and back.
-constexpr int TrinarioDoValor(int valor) { return valor == 1 ? 0 : valor == 2 ? 1 : 2; }
-constexpr int ValorDoTrinario(int t) { return 1 << t; }
+constexpr int TrinarioDoValor(int valor) {
+    return valor == 1 ? 0 : valor == 2 ? 1 : 2;
+}
+constexpr int ValorDoTrinario(int t) {
+    return 1 << t;
+}
 
 constexpr uint32_t Indice(Cartao aposta) {
     uint32_t idx = 0;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "TextFile.h"
+
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +13,9 @@
 // values are trimmed and read up to 2047 characters, missing things give the default, Booleans are
 // any non-zero integer and are written "1"/"0". The file is Windows-1252 with CR LF line ends; reading
 // also accepts LF-only line ends and a UTF-8 byte-order mark (then the text is read as UTF-8).
+// A file read with a UTF-8 byte-order mark is written back the same way, so no character is lost.
+// Values are kept whole; only reading cuts them. A value written with line breaks gets blanks instead,
+// so it can never split into lines of its own.
 //
 // The whole file is held in memory: load() reads it (a missing file is an empty profile), the
 // write* calls change the memory image in place, save() writes it back safely (temporary file renamed
@@ -37,9 +43,9 @@ public:
 
     bool sectionExists(const QString& section) const;
     bool valueExists(const QString& section, const QString& key) const;
-    QStringList sections() const;                    // in file order, first of duplicates only
-    QStringList keys(const QString& section) const;  // in file order, first of duplicates only
-    void eraseSection(const QString& section);       // every section of that name
+    QStringList sections() const;                   // in file order, first of duplicates only
+    QStringList keys(const QString& section) const; // in file order, first of duplicates only
+    void eraseSection(const QString& section);      // every section of that name
     void deleteKey(const QString& section, const QString& key);
     void clear();
 
@@ -49,13 +55,14 @@ public:
 
 private:
     struct Line {
-        QString text;    // the raw line as read (comments, blank lines, anything unparsed)
-        QString key;     // for key lines: the key name, trimmed; empty otherwise
-        QString value;   // for key lines: the raw value text
+        QString text;  // the raw line as read (comments, blank lines, anything unparsed)
+        QString key;   // for key lines: the key name, trimmed; empty otherwise
+        QString value; // for key lines: the raw value text
         bool isKey = false;
     };
     struct Section {
-        QString name; // empty for lines before the first section header
+        QString name;       // empty for lines before the first section header
+        QString headerText; // the header line as read; empty for a section this program added
         bool header = false;
         std::vector<Line> lines;
     };
@@ -64,6 +71,10 @@ private:
     static const Line* findKey(const Section& s, const QString& key);
 
     std::vector<Section> m_sections;
+    // Case-folded name -> index of the first section of that name; rebuilt when sections change.
+    mutable QHash<QString, qsizetype> m_indice;
+    mutable bool m_indiceValido = false;
+    TextFile::Codificacao m_codificacao = TextFile::Codificacao::Windows1252;
     QString m_path;
     QString m_error;
 };

@@ -3,7 +3,8 @@
 #include <QLocale>
 #include <QString>
 
-// The user's regional formats. The locale is the system's; a C/POSIX locale (no regional settings at
+// The user's regional formats. The locale is the system's (or the one the application made the
+// default); a C/POSIX locale (no regional settings at
 // all) falls back to Brazilian Portuguese, the program's home.
 namespace Regional {
 

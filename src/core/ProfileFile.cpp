@@ -1,0 +1,283 @@
+#include "ProfileFile.h"
+
+#include "SaveFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <climits>
+#include <utility>
+
+namespace {
+
+bool Igual(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// Profile files trim only blanks and tabs around names and values.
+QString Apara(QStringView s) {
+    qsizetype i = 0, j = s.size();
+    while (i < j && (s[i] == u' ' || s[i] == u'\t')) ++i;
+    while (j > i && (s[j - 1] == u' ' || s[j - 1] == u'\t')) --j;
+    return s.mid(i, j - i).toString();
+}
+
+// A value written with a line break would split into lines of its own and could even start a
+// section; the break becomes a blank instead.
+QString SemQuebras(const QString& s) {
+    QString r = s;
+    r.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    r.replace(u'\r', u' ');
+    r.replace(u'\n', u' ');
+    return r;
+}
+
+// The whole value must be an integer: decimal with an optional sign, or hexadecimal after "0x" or
+// "$". Anything else (letters, a number followed by text, a number out of range) is not a number.
+bool LeInteiro(const QString& texto, int* valor) {
+    QString t = texto;
+    bool negativo = false;
+    if (t.startsWith(u'-') || t.startsWith(u'+')) {
+        negativo = t.startsWith(u'-');
+        t.remove(0, 1);
+    }
+    if (t.isEmpty()) return false;
+    int base = 10;
+    if (t.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
+        base = 16;
+        t.remove(0, 2);
+    } else if (t.startsWith(u'$')) {
+        base = 16;
+        t.remove(0, 1);
+    }
+    if (t.isEmpty()) return false;
+    for (QChar c : t) {
+        const bool digito = c.unicode() < 128 && (base == 16 ? isxdigit(c.unicode()) : isdigit(c.unicode()));
+        if (!digito) return false;
+    }
+    bool ok = false;
+    const qlonglong v = t.toLongLong(&ok, base);
+    if (!ok) return false;
+    const qlonglong r = negativo ? -v : v;
+    if (base == 16 && !negativo && v <= 0xFFFFFFFFLL) {
+        *valor = static_cast<int>(static_cast<quint32>(v)); // "$FFFFFFFF" is -1, as 32-bit code reads it
+        return true;
+    }
+    if (r < INT_MIN || r > INT_MAX) return false;
+    *valor = static_cast<int>(r);
+    return true;
+}
+
+} // namespace
+
+ProfileFile::ProfileFile(const QString& path) {
+    load(path);
+}
+
+bool ProfileFile::load(const QString& path) {
+    clear();
+    m_path = path;
+    m_error.clear();
+    QFile f(path);
+    if (!f.exists()) return true;
+    if (!f.open(QIODevice::ReadOnly)) {
+        m_error = QStringLiteral("Não foi possível ler \"%1\": %2").arg(path, f.errorString());
+        return false;
+    }
+    fromBytes(f.readAll());
+    return true;
+}
+
+bool ProfileFile::save() {
+    return saveAs(m_path);
+}
+
+bool ProfileFile::saveAs(const QString& path) {
+    QString erro;
+    const bool ok = SaveFile::Write(path, toBytes(), &erro);
+    m_error = erro;
+    if (ok) m_path = path;
+    return ok;
+}
+
+void ProfileFile::clear() {
+    m_sections.clear();
+    m_indiceValido = false;
+    m_codificacao = TextFile::Codificacao::Windows1252;
+}
+
+void ProfileFile::fromBytes(const QByteArray& bytes) {
+    clear();
+    const QStringList lines = TextFile::SplitLines(TextFile::Decode(bytes, &m_codificacao));
+    for (const QString& raw : lines) {
+        const QString t = Apara(raw);
+        if (t.startsWith(u'[')) {
+            Section s;
+            s.header = true;
+            const qsizetype fim = t.indexOf(u']');
+            s.name = Apara(QStringView(t).mid(1, fim < 0 ? -1 : fim - 1));
+            s.headerText = raw;
+            m_sections.push_back(std::move(s));
+            m_indiceValido = false;
+            continue;
+        }
+        if (m_sections.empty()) m_sections.push_back(Section{});
+        m_indiceValido = false;
+        Line l;
+        l.text = raw;
+        const qsizetype eq = t.indexOf(u'=');
+        if (eq > 0 && !t.startsWith(u';')) {
+            l.key = Apara(QStringView(t).left(eq));
+            l.value = Apara(QStringView(t).mid(eq + 1));
+            l.isKey = !l.key.isEmpty();
+        }
+        m_sections.back().lines.push_back(std::move(l));
+    }
+}
+
+QByteArray ProfileFile::toBytes() const {
+    QStringList lines;
+    for (const Section& s : m_sections) {
+        if (s.header)
+            lines.append(s.headerText.isEmpty() ? QLatin1Char('[') + s.name + QLatin1Char(']')
+                                                : s.headerText);
+        for (const Line& l : s.lines) lines.append(l.text);
+    }
+    return TextFile::JoinLines(lines, m_codificacao);
+}
+
+// Files such as the draw register hold a section per draw, so sections are found through an index.
+const ProfileFile::Section* ProfileFile::findSection(const QString& name) const {
+    if (!m_indiceValido) {
+        m_indice.clear();
+        for (qsizetype i = 0; i < qsizetype(m_sections.size()); ++i)
+            if (m_sections[i].header) m_indice.insert(m_sections[i].name.toCaseFolded(), i);
+        // insert() keeps the last of duplicates; walk back so the first one wins.
+        for (qsizetype i = qsizetype(m_sections.size()) - 1; i >= 0; --i)
+            if (m_sections[i].header) m_indice.insert(m_sections[i].name.toCaseFolded(), i);
+        m_indiceValido = true;
+    }
+    const auto it = m_indice.constFind(name.toCaseFolded());
+    return it == m_indice.constEnd() ? nullptr : &m_sections[*it];
+}
+
+ProfileFile::Section* ProfileFile::findSection(const QString& name) {
+    return const_cast<Section*>(std::as_const(*this).findSection(name));
+}
+
+const ProfileFile::Line* ProfileFile::findKey(const Section& s, const QString& key) {
+    for (const Line& l : s.lines)
+        if (l.isKey && Igual(l.key, key)) return &l;
+    return nullptr;
+}
+
+QString ProfileFile::readString(const QString& section, const QString& key, const QString& def) const {
+    const Section* s = findSection(Apara(section));
+    const Line* l = s ? findKey(*s, Apara(key)) : nullptr;
+    if (!l) return def.left(MaxValor);
+    return l->value.left(MaxValor);
+}
+
+int ProfileFile::readInteger(const QString& section, const QString& key, int def) const {
+    const QString t = readString(section, key);
+    int v = 0;
+    return LeInteiro(t, &v) ? v : def;
+}
+
+bool ProfileFile::readBool(const QString& section, const QString& key, bool def) const {
+    return readInteger(section, key, def ? 1 : 0) != 0;
+}
+
+void ProfileFile::writeString(const QString& section, const QString& key, const QString& value) {
+    const QString sec = Apara(section), k = Apara(key);
+    const QString v = SemQuebras(value);
+    const QString texto = k + QLatin1Char('=') + v;
+    Section* s = findSection(sec);
+    if (!s) {
+        Section novo;
+        novo.header = true;
+        novo.name = sec;
+        m_sections.push_back(std::move(novo));
+        m_indiceValido = false;
+        s = &m_sections.back();
+    }
+    qsizetype ultima = -1;
+    for (qsizetype i = 0; i < qsizetype(s->lines.size()); ++i) {
+        Line& l = s->lines[i];
+        if (!l.isKey) continue;
+        if (Igual(l.key, k)) {
+            l.text = texto;
+            l.key = k;
+            l.value = Apara(v);
+            return;
+        }
+        ultima = i;
+    }
+    Line l;
+    l.text = texto;
+    l.key = k;
+    l.value = Apara(v);
+    l.isKey = true;
+    s->lines.insert(s->lines.begin() + (ultima + 1), std::move(l));
+}
+
+void ProfileFile::writeInteger(const QString& section, const QString& key, int value) {
+    writeString(section, key, QString::number(value));
+}
+
+void ProfileFile::writeBool(const QString& section, const QString& key, bool value) {
+    writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool ProfileFile::sectionExists(const QString& section) const {
+    return findSection(Apara(section));
+}
+
+bool ProfileFile::valueExists(const QString& section, const QString& key) const {
+    const Section* s = findSection(Apara(section));
+    return s && findKey(*s, Apara(key));
+}
+
+QStringList ProfileFile::sections() const {
+    QStringList r;
+    QSet<QString> vistas;
+    for (const Section& s : m_sections) {
+        if (!s.header) continue;
+        const QString chave = s.name.toCaseFolded();
+        if (vistas.contains(chave)) continue;
+        vistas.insert(chave);
+        r.append(s.name);
+    }
+    return r;
+}
+
+QStringList ProfileFile::keys(const QString& section) const {
+    QStringList r;
+    const Section* s = findSection(Apara(section));
+    if (!s) return r;
+    for (const Line& l : s->lines) {
+        if (!l.isKey) continue;
+        bool repetida = false;
+        for (const QString& n : r) repetida = repetida || Igual(n, l.key);
+        if (!repetida) r.append(l.key);
+    }
+    return r;
+}
+
+void ProfileFile::eraseSection(const QString& section) {
+    const QString sec = Apara(section);
+    std::erase_if(m_sections, [&](const Section& s) { return s.header && Igual(s.name, sec); });
+    m_indiceValido = false;
+}
+
+void ProfileFile::deleteKey(const QString& section, const QString& key) {
+    Section* s = findSection(Apara(section));
+    if (!s) return;
+    const QString k = Apara(key);
+    for (auto it = s->lines.begin(); it != s->lines.end(); ++it)
+        if (it->isKey && Igual(it->key, k)) {
+            s->lines.erase(it);
+            return;
+        }
+}
