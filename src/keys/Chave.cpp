@@ -69,15 +69,18 @@ QString Chave::Registro() const {
 }
 
 void Chave::setMarcas(const QString& marcas) {
+    // A character that would break the record or the file line can only separate tokens.
+    QString limpo = marcas;
+    std::replace_if(limpo.begin(), limpo.end(), QuebraRegistro, u' ');
     m_pesos = {};
-    const QStringList tokens = marcas.split(u' ', Qt::SkipEmptyParts);
+    const QStringList tokens = limpo.split(u' ', Qt::SkipEmptyParts);
     for (const QString& token : tokens) {
         int jogo = 0, coluna = 0, peso = 0;
         if (!LeMarca(token, &jogo, &coluna, &peso)) continue;
         // A cell named twice scores twice; the sum is kept within the weight limit.
         m_pesos[jogo][coluna] = std::clamp(m_pesos[jogo][coluna] + peso, -PesoLimite, PesoLimite);
     }
-    if (std::any_of(marcas.begin(), marcas.end(), QuebraRegistro))
+    if (limpo != marcas)
         reconstroiMarcas();
     else
         m_marcas = marcas;
