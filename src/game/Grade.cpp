@@ -60,7 +60,7 @@ void Grade::PressionaCelula(int jogo, int coluna) {
 }
 
 bool Grade::SoltaLetra(QChar letra, int jogo, int coluna) {
-    if (!valido(jogo, coluna) || letra < QLatin1Char('A') || letra > QLatin1Char('G')) return false;
+    if (!valido(jogo, coluna) || IndiceLetra(letra) == 0) return false;
     Celula& c = celula(jogo, coluna);
     if (c.fixa) return false;
     // A marked cell is first emptied so the click below marks it again with the new letter; the
@@ -272,6 +272,14 @@ Cartao Grade::cartaoPadrao() const {
 }
 
 // --- Letters -----------------------------------------------------------------------------------
+
+int Grade::IndiceLetra(QChar letra) {
+    return letra >= QLatin1Char('A') && letra <= QLatin1Char('G') ? letra.unicode() - u'A' + 1 : 0;
+}
+
+QChar Grade::Letra(int indice) {
+    return letraValida(indice) ? QChar(u'A' + indice - 1) : QChar();
+}
 
 int Grade::contagem(int letra) const {
     return letraValida(letra) ? m_contagem[letra - 1] : 0;

@@ -90,6 +90,8 @@ public:
     Cartao cartaoPadrao() const;
 
     // --- Letters A..G (basic keys) and conditioned keys -----------------------------------------
+    static int IndiceLetra(QChar letra);    // 'A'..'G' -> 1..7; 0 for anything else
+    static QChar Letra(int indice);         // 1..7 -> 'A'..'G'; null for anything else
     int contagem(int letra) const;          // matches carrying the letter (tag of the letter label)
     QString textoContagem(int letra) const; // caption of NA..NG: count + "/"
     int min(int letra) const;               // Min1..Min7

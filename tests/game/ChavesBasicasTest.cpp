@@ -52,6 +52,16 @@ TEST(ChavesBasicas, InvalidLetterIsRefused) {
     EXPECT_FALSE(g.marcada(1, 0));
 }
 
+TEST(ChavesBasicas, LetterIndex) {
+    for (int i = 1; i <= Grade::Letras; ++i) EXPECT_EQ(Grade::IndiceLetra(Grade::Letra(i)), i);
+    EXPECT_EQ(Grade::Letra(1), 'A');
+    EXPECT_EQ(Grade::Letra(7), 'G');
+    EXPECT_TRUE(Grade::Letra(0).isNull());
+    EXPECT_TRUE(Grade::Letra(8).isNull());
+    EXPECT_EQ(Grade::IndiceLetra('H'), 0);
+    EXPECT_EQ(Grade::IndiceLetra('a'), 0);
+}
+
 TEST(ChavesBasicas, AMatchCountsOnceForALetter) {
     Grade g;
     g.SoltaLetra('C', 8, 0);
