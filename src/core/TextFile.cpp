@@ -3,12 +3,24 @@
 #include "SaveFile.h"
 
 #include <QFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 namespace {
 
-const char* const NomeCodigo = "windows-1252";
+// Windows-1252 differs from Latin-1 only in 0x80-0x9F. The five bytes it leaves undefined map to the
+// control characters of the same value, as Windows itself reads them, so every byte survives a round
+// trip. A table of our own keeps the conversion exact and fast on large card files.
+constexpr char16_t Faixa80[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+char ByteDe(char16_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return char(c);
+    for (int i = 0; i < 32; ++i)
+        if (Faixa80[i] == c) return char(0x80 + i);
+    return '?';
+}
 
 bool TemBom(const QByteArray& bytes) {
     return bytes.startsWith("\xEF\xBB\xBF");
@@ -22,16 +34,28 @@ QString TextFile::Decode(const QByteArray& bytes, Codificacao* cod) {
         return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
     }
     if (cod) *cod = Codificacao::Windows1252;
-    QStringDecoder dec(NomeCodigo);
-    if (!dec.isValid()) return QString::fromLatin1(bytes); // Qt built without ICU: near enough
-    return dec.decode(bytes);
+    QString r(bytes.size(), Qt::Uninitialized);
+    QChar* out = r.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const uchar b = uchar(bytes[i]);
+        out[i] = QChar(b >= 0x80 && b < 0xA0 ? Faixa80[b - 0x80] : char16_t(b));
+    }
+    return r;
 }
 
 QByteArray TextFile::Encode(const QString& text, Codificacao cod) {
     if (cod == Codificacao::Utf8ComBom) return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
-    QStringEncoder enc(NomeCodigo, QStringConverter::Flag::Default);
-    if (!enc.isValid()) return text.toLatin1();
-    return enc.encode(text);
+    QByteArray r(text.size(), Qt::Uninitialized);
+    char* out = r.data();
+    const QChar* in = text.constData();
+    // A character outside the code page becomes '?', as Windows writes it; a surrogate pair is one.
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (in[i].isHighSurrogate() && i + 1 < text.size() && in[i + 1].isLowSurrogate()) ++i;
+        out[n++] = ByteDe(in[i].unicode());
+    }
+    r.truncate(n);
+    return r;
 }
 
 QStringList TextFile::SplitLines(const QString& text) {

@@ -12,7 +12,7 @@ public:
 
     // Decodes a whole file's bytes; *cod (when given) tells which encoding was found.
     static QString Decode(const QByteArray& bytes, Codificacao* cod = nullptr);
-    // Encodes text; characters Windows-1252 lacks become '?'.
+    // Encodes text; characters Windows-1252 lacks become '?' (one per character, surrogate pairs too).
     static QByteArray Encode(const QString& text, Codificacao cod = Codificacao::Windows1252);
 
     // Splits text into lines at CR LF, LF or CR; a line end after the last line adds no empty line.

@@ -1,0 +1,103 @@
+#include "core/SaveFile.h"
+#include "core/TextFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+namespace {
+
+QByteArray Conteudo(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
+}
+
+} // namespace
+
+TEST(SaveFile, WritesAndReplaces) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.vol");
+    QString erro;
+    ASSERT_TRUE(SaveFile::Write(path, "velho", &erro)) << erro.toStdString();
+    SaveFile f(path);
+    f.write("no");
+    f.write("vo");
+    ASSERT_TRUE(f.commit());
+    EXPECT_EQ(Conteudo(path), "novo");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"a.vol"})); // no temporary left
+}
+
+TEST(SaveFile, FailureLeavesOldFileWhole) {
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath("arquivo");
+    ASSERT_TRUE(SaveFile::Write(arquivo, "velho"));
+    QString erro;
+    // A folder that is really a file: nothing can be written below it.
+    EXPECT_FALSE(SaveFile::Write(arquivo + "/x.dat", "novo", &erro));
+    EXPECT_FALSE(erro.isEmpty());
+    EXPECT_EQ(Conteudo(arquivo), "velho");
+    EXPECT_FALSE(SaveFile::Write(dir.path(), "novo", &erro)); // the target is a folder
+    EXPECT_FALSE(SaveFile::Write(dir.filePath("falta/x.dat"), "novo", &erro));
+    EXPECT_FALSE(SaveFile::Write("", "novo", &erro));
+}
+
+// A read-only folder holding a read-only file; root ignores permissions, so only as a user.
+TEST(SaveFile, ReadOnlyFolderLeavesOldFileWhole) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+    QTemporaryDir dir;
+    QString erro;
+    QDir(dir.path()).mkdir("ro");
+    const QString alvo = dir.filePath("ro/a.dat");
+    ASSERT_TRUE(SaveFile::Write(alvo, "velho"));
+    QFile::setPermissions(alvo, QFile::ReadOwner);
+    QFile::setPermissions(dir.filePath("ro"), QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_FALSE(SaveFile::Write(alvo, "novo", &erro));
+    EXPECT_EQ(Conteudo(alvo), "velho");
+    QFile::setPermissions(dir.filePath("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST(TextFile, LinesAndEncodings) {
+    const struct {
+        QByteArray bytes;
+        QStringList lines;
+    } cases[] = {
+        {"", {}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\rb", {"a", "b"}},
+        {"a\r\n\r\n", {"a", ""}},
+        {"\r\n", {""}},
+        {"S\xE3o Paulo\r\nGr\xEAmio\r\n", {"São Paulo", "Grêmio"}},
+        {"\xEF\xBB\xBFS\xC3\xA3o\n\xE2\x82\xAC", {"São", "€"}},
+        {"\x80\r\n", {"€"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TextFile::SplitLines(TextFile::Decode(c.bytes)), c.lines) << c.bytes.toStdString();
+    EXPECT_EQ(TextFile::JoinLines({"São", "€", ""}), QByteArray("S\xE3o\r\n\x80\r\n\r\n"));
+    EXPECT_EQ(TextFile::JoinLines({}), QByteArray());
+    // Characters Windows-1252 lacks become a question mark, never vanish.
+    EXPECT_EQ(TextFile::Encode(QString::fromUtf8("✓ok😀")), QByteArray("?ok?"));
+    // Every byte survives a round trip, the five the code page leaves undefined included.
+    QByteArray todos;
+    for (int b = 0; b < 256; ++b) todos += char(b);
+    EXPECT_EQ(TextFile::Encode(TextFile::Decode(todos)), todos);
+}
+
+TEST(TextFile, ReadAndWriteFiles) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("c.vol");
+    const QStringList lines = {"44444444444444", "Avaí", "77777777777777"};
+    QString erro;
+    ASSERT_TRUE(TextFile::WriteLines(path, lines, &erro)) << erro.toStdString();
+    EXPECT_EQ(Conteudo(path), QByteArray("44444444444444\r\nAva\xED\r\n77777777777777\r\n"));
+    QStringList lidas;
+    ASSERT_TRUE(TextFile::ReadLines(path, &lidas, &erro));
+    EXPECT_EQ(lidas, lines);
+    EXPECT_FALSE(TextFile::ReadLines(dir.filePath("nada.vol"), &lidas, &erro));
+    EXPECT_TRUE(erro.contains("nada.vol"));
+}
