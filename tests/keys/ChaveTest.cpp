@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
+#include <random>
+
 namespace {
 
 const QString NovaChaveRegistro = QStringLiteral(
@@ -201,6 +205,42 @@ TEST(Chave, LegendasECaracteres) {
     EXPECT_EQ(Chave::CaractereDoPeso(11), QString());
     for (int t = 0; t < 3; ++t)
         EXPECT_EQ(Chave::DigitoDaColuna(Chave::ColunaDoTrinario(t)), Aposta::ValorDoTrinario(t));
+}
+
+} // namespace
+
+namespace {
+
+// The score rule word for word: walk the mark tokens and add each weight whose column the bet takes.
+int PontosPelasMarcas(const QString& marcas, const QString& aposta) {
+    int total = 0;
+    for (const QString& token : marcas.split(u' ', Qt::SkipEmptyParts)) {
+        const int jogo = token.section(u'_', 0, 0).toInt();
+        const QString digito = token.section(u'_', 1).section(u'=', 0, 0);
+        if (aposta.mid(jogo - 1, 1) == digito) total += token.section(u'=', 1).toInt();
+    }
+    return total;
+}
+
+TEST(Chave, TabelaDePesosPontuaComoAsMarcas) {
+    std::mt19937 gerador(20261212);
+    auto sorteio = [&](int n) { return int(gerador() % unsigned(n)); };
+    const char colunas[] = {'4', '2', '1'};
+    for (int rodada = 0; rodada < 300; ++rodada) {
+        QStringList tokens;
+        const int n = sorteio(30);
+        for (int i = 0; i < n; ++i) // repeated cells and any order, as a file may hold them
+            tokens << QStringLiteral("%1_%2=%3")
+                          .arg(1 + sorteio(14))
+                          .arg(colunas[sorteio(3)])
+                          .arg(1 + sorteio(10));
+        Chave k;
+        k.setMarcas(tokens.join(u' '));
+        QString aposta;
+        for (int j = 0; j < 14; ++j) aposta += QChar(colunas[sorteio(3)]);
+        EXPECT_EQ(k.pontos(Aposta_(aposta.toLatin1().constData())), PontosPelasMarcas(k.marcas(), aposta))
+            << k.marcas().toStdString() << " / " << aposta.toStdString();
+    }
 }
 
 } // namespace

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-
 namespace {
 
 const QString Ativo00 = QStringLiteral("Ativo=S;MinimoMargens=0;MaximoMargens=0;Descricao=");
