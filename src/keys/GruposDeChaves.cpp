@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+namespace {
+bool CelulaValida(int jogo, int coluna) {
+    return jogo >= 0 && jogo < Chave::Jogos && coluna >= 0 && coluna < Chave::Colunas;
+}
+} // namespace
+
 GruposDeChaves::GruposDeChaves(QObject* parent) : QObject(parent) {}
 
 const Grupo* GruposDeChaves::grupoAtual() const {
@@ -156,6 +162,7 @@ void GruposDeChaves::SelecionaChave(int indice) {
 }
 
 void GruposDeChaves::AnexaChave(int grupo, const Chave& chave) {
+    if (grupo < 0 || grupo >= int(m_grupos.size())) return;
     m_grupos[size_t(grupo)].chaves.push_back(chave);
     emit alterado();
 }
@@ -236,10 +243,11 @@ void GruposDeChaves::SetMaximoMargem(int valor) {
 
 int GruposDeChaves::peso(int jogo, int coluna) const {
     const Chave* c = chaveAtual();
-    return c ? c->peso(jogo, coluna) : 0;
+    return c && CelulaValida(jogo, coluna) ? c->peso(jogo, coluna) : 0;
 }
 
 void GruposDeChaves::ClicaCelula(int jogo, int coluna) {
+    if (!CelulaValida(jogo, coluna)) return;
     if (!chaveAtual()) InsereChave();
     Chave* c = chaveEditada();
     const bool marcar = c->peso(jogo, coluna) == 0;
@@ -249,6 +257,7 @@ void GruposDeChaves::ClicaCelula(int jogo, int coluna) {
 }
 
 void GruposDeChaves::IncrementaPeso(int jogo, int coluna) {
+    if (!CelulaValida(jogo, coluna)) return;
     if (peso(jogo, coluna) == 0) {
         ClicaCelula(jogo, coluna);
     } else {

@@ -184,6 +184,8 @@ TEST(GruposDeChaves, SemSelecaoNadaMuda) {
     g.SetDescricaoGrupo(QStringLiteral("x"));
     g.ExcluiChave();
     g.ExcluiGrupo();
+    g.ClicaCelula(14, 0); // no such cell
+    g.IncrementaPeso(0, 3);
     EXPECT_EQ(n.modificacoes, 0);
     EXPECT_TRUE(g.grupos().empty());
 }
