@@ -1,0 +1,161 @@
+#include "GradeDeTeste.h"
+
+#include "core/Regional.h"
+#include "engine/Geracao.h"
+
+#include <gtest/gtest.h>
+
+#include <QLocale>
+
+namespace {
+
+class GeracaoTest : public ::testing::Test {
+protected:
+    void SetUp() override { Regional::SetLocale(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
+    void TearDown() override { Regional::SetLocale(QLocale::c()); }
+
+    std::atomic<bool> interromper{false};
+    ParametrosGeracao parametros; // 0,50 per bet, minimum 2 bets per card
+};
+
+Cartao C(const char* texto) {
+    return *Cartao::fromString(QString::fromLatin1(texto));
+}
+
+// A filter that keeps the single bets of column 1 at match 1 (the shape of a real filter's output).
+bool SoColuna1NoJogo1(const std::vector<Cartao>& entrada, std::vector<Cartao>& saida) {
+    for (Cartao c : entrada)
+        for (uint32_t i = 0; i < Aposta::Total; ++i) {
+            const Cartao a = Aposta::DoIndice(i);
+            if ((a.bits & c.bits) == a.bits && a.digito(0) == 4) saida.push_back(a);
+        }
+    return true;
+}
+
+} // namespace
+
+TEST_F(GeracaoTest, JogoSemMarcaRecusa) {
+    EntradaGeracao e = GradeDeTeste({});
+    e.digito[9] = 0;
+    Contadores antes;
+    antes.ApostasAntes = "12";
+    interromper = true;
+    const auto r = GeraVolantes(e, parametros, antes, {}, interromper);
+    EXPECT_EQ(r.desfecho, DesfechoGeracao::Recusada);
+    EXPECT_EQ(r.mensagem, "Todos os Jogos precisam ter pelo menos 1 palpite.");
+    EXPECT_EQ(r.contadores, antes);
+    EXPECT_TRUE(r.cartoes.empty());
+}
+
+TEST_F(GeracaoTest, SemLetrasNemRestricoesUmCartao) {
+    const EntradaGeracao e = GradeDeTeste({"***", "**.", ".**"});
+    QStringList mensagens;
+    Contadores antes;
+    antes.ApostasDepois = "99";
+    const auto r =
+        GeraVolantes(e, parametros, antes, {}, interromper, {[&](const QString& t) { mensagens << t; }, {}});
+    ASSERT_EQ(r.desfecho, DesfechoGeracao::Concluida);
+    ASSERT_EQ(r.cartoes.size(), 1u);
+    EXPECT_EQ(r.cartoes[0].toString(), "76344444444444");
+    const Contadores& c = r.contadores;
+    EXPECT_EQ(c.ApostasAntes, "12");
+    EXPECT_EQ(c.VolantesAntes, "1");
+    EXPECT_EQ(c.ValorAntes, Regional::Dinheiro(6.0));
+    EXPECT_EQ(c.ApostasVolantes, "12");
+    EXPECT_EQ(c.QuantidadeVolantes, "1");
+    EXPECT_TRUE(c.ApostasDepois.isEmpty()); // cleared by the run, the filter did not run
+    EXPECT_TRUE(c.Desconto.isEmpty());
+    EXPECT_EQ(c.Tempo, "0:00:00");
+    EXPECT_FALSE(r.filtroAplicado);
+    EXPECT_FALSE(r.apostaMinima);
+    EXPECT_EQ(mensagens.first(), "Montando as Combinações das Chaves");
+    EXPECT_TRUE(mensagens.contains("Montando as Chaves Condicionadas"));
+    EXPECT_EQ(mensagens.last(), "");
+}
+
+TEST_F(GeracaoTest, ComFiltroPreencheAposRestricoes) {
+    const EntradaGeracao e = GradeDeTeste({"***", "**."});
+    const auto r = GeraVolantes(e, parametros, {}, SoColuna1NoJogo1, interromper);
+    ASSERT_EQ(r.desfecho, DesfechoGeracao::Concluida);
+    EXPECT_TRUE(r.filtroAplicado);
+    ASSERT_EQ(r.cartoes.size(), 2u);
+    const Contadores& c = r.contadores;
+    EXPECT_EQ(c.ApostasAntes, "6");
+    EXPECT_EQ(c.ApostasDepois, "2");
+    EXPECT_EQ(c.VolantesDepois, "2");
+    EXPECT_EQ(c.ValorDepois, Regional::Dinheiro(1.0));
+    EXPECT_EQ(c.Desconto, "66,7%");
+    EXPECT_EQ(c.ApostasVolantes, "2");
+    EXPECT_TRUE(r.apostaMinima); // single bets are below a minimum of 2
+}
+
+TEST_F(GeracaoTest, InterrupcaoMantemTudo) {
+    const EntradaGeracao e = GradeDeTeste({"***"});
+    Contadores antes;
+    antes.VolantesAntes = "5";
+    const auto r = GeraVolantes(
+        e, parametros, antes, [](const std::vector<Cartao>&, std::vector<Cartao>&) { return false; },
+        interromper);
+    EXPECT_EQ(r.desfecho, DesfechoGeracao::Interrompida);
+    EXPECT_EQ(r.contadores, antes);
+    EXPECT_TRUE(r.cartoes.empty());
+}
+
+TEST_F(GeracaoTest, AplicarRestricoesComEscPendenteSoReconta) {
+    const std::vector<Cartao> lista = {C("44444444444447"), C("44444444444444")};
+    Contadores antes;
+    antes.ApostasAntes = "4";
+    antes.ApostasDepois = "1";
+    bool rodou = false;
+    const FiltroDeRestricoes filtro = [&](const std::vector<Cartao>& in, std::vector<Cartao>& out) {
+        rodou = true;
+        out = {in.back()};
+        return true;
+    };
+    interromper = true;
+    const auto r = AplicaRestricoes(lista, parametros, antes, filtro, interromper);
+    EXPECT_FALSE(rodou);
+    EXPECT_EQ(r.desfecho, DesfechoGeracao::Interrompida);
+    EXPECT_EQ(r.cartoes, lista);
+    EXPECT_EQ(r.contadores.ApostasDepois, "1");
+    EXPECT_EQ(r.contadores.ApostasAgrupamento, "4");
+    EXPECT_EQ(r.contadores.VolantesAgrupados, "2");
+    EXPECT_EQ(r.contadores.QuantidadeVolantes, "2");
+    EXPECT_TRUE(r.contadores.Tempo.startsWith("0:00:00 (")) << r.contadores.Tempo.toStdString();
+    EXPECT_TRUE(r.contadores.Tempo.endsWith(" ms)"));
+    EXPECT_TRUE(r.apostaMinima);
+
+    interromper = false;
+    const auto r2 = AplicaRestricoes(lista, parametros, antes, filtro, interromper);
+    EXPECT_TRUE(rodou);
+    EXPECT_EQ(r2.desfecho, DesfechoGeracao::Concluida);
+    EXPECT_EQ(r2.cartoes, std::vector<Cartao>{C("44444444444444")});
+    EXPECT_EQ(r2.contadores.ApostasDepois, "1");
+    EXPECT_EQ(r2.contadores.Desconto, "75,0%");
+    EXPECT_EQ(r2.contadores.ApostasAgrupamento, "1");
+}
+
+TEST(Contadores, Textos) {
+    EXPECT_EQ(TextoDeTempo(0), "0:00:00");
+    EXPECT_EQ(TextoDeTempo(127'999), "0:02:07");
+    EXPECT_EQ(TextoDeTempo(25LL * 3600 * 1000), "1:00:00");
+    EXPECT_EQ(TextoDeTempo((23LL * 3600 + 59 * 60 + 59) * 1000), "23:59:59");
+    EXPECT_EQ(TextoDeTempoComMilissegundos(2345), "0:00:02 (2345 ms)");
+    Regional::SetLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    EXPECT_EQ(TextoDeDesconto("8", 1), "87,5%");
+    EXPECT_EQ(TextoDeDesconto("", 1), "");
+    EXPECT_EQ(TextoDeDesconto("0", 0), "");
+    EXPECT_EQ(TextoDeDesconto("abc", 0), "");
+    Regional::SetLocale(QLocale::c());
+}
+
+TEST(Contadores, ContaApostasEm64Bits) {
+    const std::vector<Cartao> muitos(1000, C("77777777777777"));
+    const TotaisDeApostas t = ContaApostas(muitos, 2);
+    EXPECT_EQ(t.apostas, 4782969000LL);
+    EXPECT_EQ(t.abaixoDoMinimo, 0);
+    const TotaisDeApostas u =
+        ContaApostas({C("44444444444444"), C("44444444444443"), C("44444444444447")}, 3);
+    EXPECT_EQ(u.apostas, 6);
+    EXPECT_EQ(u.abaixoDoMinimo, 2);
+}
