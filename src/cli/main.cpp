@@ -1,58 +1,72 @@
+#include "Cli.h"
+
 #include "core/CardString.h"
 
 #include <QCoreApplication>
 #include <QStringList>
-#include <QTextStream>
-
-#include <cstdio>
 
 namespace {
 
-const char* const Uso =
-    "Uso: palpitron-cli COMANDO [ARGUMENTOS...]\n"
-    "\n"
-    "Comandos:\n"
-    "  apostas CARTAO...   mostra o numero de apostas de cada cartao (14 digitos de 1 a 7)\n"
-    "\n"
-    "Opcoes:\n"
-    "  --help              mostra esta ajuda\n"
-    "  --version           mostra a versao\n";
-
-int Apostas(const QStringList& args, QTextStream& out, QTextStream& err) {
-    if (args.isEmpty()) {
-        err << "palpitron-cli apostas: informe pelo menos um cartao.\n" << Uso;
-        return 2;
-    }
+int CmdApostas(const QStringList& args) {
+    if (args.isEmpty()) return Cli::Uso(QStringLiteral("apostas: informe pelo menos um cartão."));
     for (const QString& a : args) {
         if (!CardString::IsCard(a)) {
-            err << "palpitron-cli: \"" << a << "\" nao e um cartao (14 digitos de 1 a 7).\n";
-            return 3;
+            Cli::Err() << "palpitron-cli: \"" << a << "\" não é um cartão (14 dígitos de 1 a 7).\n";
+            return Cli::ErroEntrada;
         }
-        out << CardString::BetCount(a) << '\n';
+        Cli::Out() << CardString::BetCount(a) << '\n';
     }
-    return 0;
+    return Cli::Ok;
 }
+
+struct Comando {
+    const char* nome;
+    int (*executa)(const QStringList& args);
+    const char* argumentos;
+    const char* descricao;
+};
+
+// One line per command, in the order the help lists them.
+const Comando Comandos[] = {
+    {"apostas", CmdApostas, "CARTAO...", "mostra o número de apostas de cada cartão (14 dígitos de 1 a 7)"},
+};
 
 } // namespace
 
+QString Cli::TextoUso() {
+    const auto linha = [](const QString& esquerda, const char* descricao) {
+        return QStringLiteral("  ") + esquerda.leftJustified(32) + QLatin1Char(' ') +
+               QString::fromUtf8(descricao) + QLatin1Char('\n');
+    };
+    QString texto = QStringLiteral("Uso: palpitron-cli COMANDO [ARGUMENTOS...]\n\nComandos:\n");
+    for (const Comando& c : Comandos)
+        texto += linha(QString::fromUtf8(c.nome) + QLatin1Char(' ') + QString::fromUtf8(c.argumentos),
+                       c.descricao);
+    texto += QStringLiteral("\nOpções:\n");
+    texto += linha(QStringLiteral("--help"), "mostra esta ajuda");
+    texto += linha(QStringLiteral("--version"), "mostra a versão");
+    return texto;
+}
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QTextStream out(stdout), err(stderr);
     QStringList args = app.arguments().mid(1);
-    if (args.isEmpty()) {
-        err << Uso;
-        return 2;
-    }
+    if (args.isEmpty()) return Cli::Uso();
     const QString cmd = args.takeFirst();
-    if (cmd == "--help" || cmd == "-h") {
-        out << Uso;
-        return 0;
+    if (cmd == QLatin1String("--help") || cmd == QLatin1String("-h")) {
+        Cli::Out() << Cli::TextoUso() << Qt::flush;
+        return Cli::Ok;
     }
-    if (cmd == "--version") {
-        out << "Palpitron 2.7.2\n";
-        return 0;
+    if (cmd == QLatin1String("--version")) {
+        Cli::Out() << "Palpitron 2.7.2\n" << Qt::flush;
+        return Cli::Ok;
     }
-    if (cmd == "apostas") return Apostas(args, out, err);
-    err << "palpitron-cli: comando desconhecido \"" << cmd << "\".\n" << Uso;
-    return 2;
+    for (const Comando& c : Comandos) {
+        if (cmd != QLatin1String(c.nome)) continue;
+        const int status = c.executa(args);
+        Cli::Out().flush();
+        Cli::Err().flush();
+        return Cli::Interromper() ? Cli::Interrompido : status;
+    }
+    return Cli::Uso(QStringLiteral("comando desconhecido \"%1\".").arg(cmd));
 }
