@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+namespace {
+
+struct Execucao {
+    int status = -1;
+    QString out, err;
+};
+
+Execucao Executa(const QStringList& args) {
+    QProcess p;
+    p.start(QStringLiteral(PALPITRON_CLI), args);
+    Execucao e;
+    if (!p.waitForFinished(60000)) return e;
+    e.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    e.out = QString::fromUtf8(p.readAllStandardOutput());
+    e.err = QString::fromUtf8(p.readAllStandardError());
+    return e;
+}
+
+} // namespace
+
+TEST(Cli, VersionAndHelp) {
+    const Execucao v = Executa({"--version"});
+    EXPECT_EQ(v.status, 0);
+    EXPECT_EQ(v.out, "Palpitron 2.7.2\n");
+    const Execucao h = Executa({"--help"});
+    EXPECT_EQ(h.status, 0);
+    EXPECT_TRUE(h.out.contains("apostas CARTAO...")) << h.out.toStdString();
+}
+
+TEST(Cli, Apostas) {
+    const Execucao e = Executa({"apostas", "77777777777777", "44444444444444", "12345671234567"});
+    EXPECT_EQ(e.status, 0) << e.err.toStdString();
+    EXPECT_EQ(e.out, "4782969\n1\n576\n");
+}
+
+TEST(Cli, WrongUsageAndBadCards) {
+    const struct {
+        QStringList args;
+        int status;
+        const char* mensagem;
+    } cases[] = {
+        {{"apostas", "44444444444444", "1234567123456"}, 3, "\"1234567123456\""},
+        {{"apostas", "44444444444440"}, 3, "\"44444444444440\""},
+        {{"apostas"}, 2, "Uso:"},
+        {{}, 2, "Uso:"},
+        {{"nada"}, 2, "\"nada\""},
+    };
+    for (const auto& c : cases) {
+        const Execucao e = Executa(c.args);
+        EXPECT_EQ(e.status, c.status) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(e.err.contains(QString::fromUtf8(c.mensagem))) << e.err.toStdString();
+    }
+}
