@@ -190,7 +190,7 @@ bool ProfileFile::readBool(const QString& section, const QString& key, bool def)
 }
 
 void ProfileFile::writeString(const QString& section, const QString& key, const QString& value) {
-    const QString sec = Apara(section), k = Apara(key);
+    const QString sec = Apara(SemQuebras(section)), k = Apara(SemQuebras(key));
     const QString v = SemQuebras(value);
     const QString texto = k + QLatin1Char('=') + v;
     Section* s = findSection(sec);
@@ -199,7 +199,8 @@ void ProfileFile::writeString(const QString& section, const QString& key, const 
         novo.header = true;
         novo.name = sec;
         m_sections.push_back(std::move(novo));
-        m_indiceValido = false;
+        // Files written from scratch add many sections; the index grows with them instead of being rebuilt.
+        if (m_indiceValido) m_indice.insert(sec.toCaseFolded(), qsizetype(m_sections.size()) - 1);
         s = &m_sections.back();
     }
     qsizetype ultima = -1;

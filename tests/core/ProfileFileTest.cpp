@@ -183,3 +183,22 @@ TEST(ProfileFile, MissingAndUnreadableFiles) {
     EXPECT_TRUE(ini.saveAs(dir.filePath("x.dat")));
     EXPECT_EQ(ProfileFile(dir.filePath("x.dat")).readString("a", "B"), "1");
 }
+
+TEST(ProfileFile, ManySectionsStayFindable) {
+    ProfileFile ini;
+    for (int i = 0; i < 500; ++i) ini.writeInteger(QString("Concurso %1").arg(i), "Numero", i);
+    ini.writeInteger("CONCURSO 7", "Numero", 700); // same section, another case
+    for (int i = 0; i < 500; ++i) ini.writeString(QString("concurso %1").arg(i), "Data", "01/01/2000");
+    EXPECT_EQ(ini.sections().size(), 500);
+    ini.eraseSection("Concurso 3");
+    ini.writeString("Novo\r\n[Injetado", "chave\n", "v");
+    ProfileFile lido;
+    lido.fromBytes(ini.toBytes());
+    EXPECT_EQ(lido.readInteger("concurso 7", "numero", -1), 700);
+    EXPECT_EQ(lido.readInteger("concurso 499", "numero", -1), 499);
+    EXPECT_EQ(lido.readString("concurso 499", "data"), "01/01/2000");
+    EXPECT_EQ(lido.readInteger("concurso 3", "numero", -1), -1);
+    EXPECT_EQ(lido.readString("Novo [Injetado", "chave"), "v");
+    EXPECT_FALSE(lido.sectionExists("Injetado"));
+    EXPECT_EQ(lido.sections().size(), 500);
+}
