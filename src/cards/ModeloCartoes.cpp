@@ -1,0 +1,91 @@
+#include "ModeloCartoes.h"
+
+ModeloCartoes::ModeloCartoes(ListaCartoes* lista, QObject* parent)
+    : QAbstractListModel(parent), m_lista(lista) {
+    m_ordem = m_lista->ordemDeExibicao(m_minimo);
+}
+
+int ModeloCartoes::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_ordem.size());
+}
+
+QString ModeloCartoes::TextoDaLinha(int linha, Cartao cartao) {
+    return QString::number(linha + 1).rightJustified(5, u'0') + u'-' + cartao.toString();
+}
+
+Cartao ModeloCartoes::cartaoDaLinha(int linha) const {
+    return (*m_lista)[m_ordem[size_t(linha)]];
+}
+
+QVariant ModeloCartoes::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= int(m_ordem.size()) ||
+        m_ordem[size_t(index.row())] >= m_lista->tamanho())
+        return {};
+    const Cartao c = cartaoDaLinha(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        return TextoDaLinha(index.row(), c);
+    case CartaoRole:
+        return c.toString();
+    case ApostasRole:
+        return qint64(c.apostas());
+    case AbaixoDoMinimoRole:
+        return qint64(c.apostas()) < m_minimo;
+    case RiscadoRole:
+        return m_quatorze && !m_quatorze(c);
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> ModeloCartoes::roleNames() const {
+    QHash<int, QByteArray> nomes = QAbstractListModel::roleNames();
+    nomes[CartaoRole] = "cartao";
+    nomes[ApostasRole] = "apostas";
+    nomes[AbaixoDoMinimoRole] = "abaixoDoMinimo";
+    nomes[RiscadoRole] = "riscado";
+    return nomes;
+}
+
+void ModeloCartoes::setQuantidadeMinimaApostas(int minimo) {
+    if (minimo == m_minimo) return;
+    m_minimo = minimo;
+    if (!m_ordem.empty()) emit dataChanged(index(0), index(int(m_ordem.size()) - 1), {AbaixoDoMinimoRole});
+}
+
+void ModeloCartoes::setQuatorzePontos(std::function<bool(Cartao)> quatorze) {
+    m_quatorze = std::move(quatorze);
+    atualizaRiscados();
+}
+
+void ModeloCartoes::atualizaRiscados() {
+    if (!m_ordem.empty()) emit dataChanged(index(0), index(int(m_ordem.size()) - 1), {RiscadoRole});
+}
+
+void ModeloCartoes::OrdenaCartoes() {
+    beginResetModel();
+    m_ordem = m_lista->ordemDeExibicao(m_minimo);
+    endResetModel();
+}
+
+bool ModeloCartoes::excluiLinha(int linha) {
+    if (linha < 0 || linha >= int(m_ordem.size())) return false;
+    const uint32_t mostrada = m_ordem[size_t(linha)];
+    const Cartao c = (*m_lista)[mostrada];
+    // The entry removed is the first equal one; the rows keep showing the same texts.
+    uint32_t primeira = 0;
+    while ((*m_lista)[primeira] != c) ++primeira;
+    m_lista->exclui(c);
+
+    beginRemoveRows(QModelIndex(), linha, linha);
+    m_ordem.erase(m_ordem.begin() + linha);
+    for (uint32_t& p : m_ordem) {
+        if (p == primeira) p = mostrada;
+        if (p > primeira) --p;
+    }
+    endRemoveRows();
+    // The rows below were renumbered.
+    if (linha < int(m_ordem.size()))
+        emit dataChanged(index(linha), index(int(m_ordem.size()) - 1), {Qt::DisplayRole});
+    return true;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "cards/ListaCartoes.h"
+
+#include <QAbstractListModel>
+
+#include <functional>
+#include <vector>
+
+// The visible card list (ListCartoes) over the card list: cards below the minimum first, then the
+// others, each group in list order, as rows "00001-44444444444444" numbered by row from 1. The order is
+// fixed when OrdenaCartoes rebuilds it; the under-minimum mark follows the current minimum at every
+// read, as the colour does at every repaint.
+class ModeloCartoes : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum Papel {
+        CartaoRole = Qt::UserRole + 1, // the card string (QString)
+        ApostasRole,                   // bets of the card (qint64)
+        AbaixoDoMinimoRole,            // bool: drawn in red
+        RiscadoRole,                   // bool: drawn struck out (does not score 14 against the result)
+    };
+
+    explicit ModeloCartoes(ListaCartoes* lista, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    int quantidadeMinimaApostas() const { return m_minimo; }
+    // Changes the red mark only; the order changes at the next OrdenaCartoes.
+    void setQuantidadeMinimaApostas(int minimo);
+    // Checking hook: true when a card scores 14 against the result entered. Without it (or with no
+    // result entered, when it answers true) nothing is struck out.
+    void setQuatorzePontos(std::function<bool(Cartao)> quatorze);
+    // Repaints the struck-out state of every row (the result changed).
+    void atualizaRiscados();
+
+    // Rebuilds the rows from the card list.
+    void OrdenaCartoes();
+
+    // The text of a row: number padded to 5 digits, "-", the card.
+    static QString TextoDaLinha(int linha, Cartao cartao);
+    Cartao cartaoDaLinha(int linha) const;
+    // Position in the card list of the card shown on a row.
+    size_t posicaoDaLinha(int linha) const { return m_ordem[size_t(linha)]; }
+
+    // "Excluir": removes the first entry of the list equal to the row's card and the row itself.
+    bool excluiLinha(int linha);
+
+private:
+    ListaCartoes* m_lista;
+    std::vector<uint32_t> m_ordem;
+    int m_minimo = 2;
+    std::function<bool(Cartao)> m_quatorze;
+};
