@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/Cartao.h"
+#include "game/Restricoes.h"
+#include "keys/Grupo.h"
+
+#include <QString>
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// The restriction filter (AplicaRestricoes): unfolds every card into its single bets and keeps the
+// bets that meet every switched-on restriction, every enabled key group and the exclusion list. The
+// survivors come back sorted and without duplicates; when the grid has fixed marks each survivor
+// carries the fixed marks again, so survivors that differ only there make one card.
+//
+// The settings are compiled once into tables indexed by the two halves of a bet (see
+// MedidasMetades.h and the key weight tables), and the bets of large cards are shared among the
+// machine's cores; the result is the one the plain bet-by-bet procedure gives.
+class Filtro {
+public:
+    // Called on the calling thread with the cards done so far and the number of cards.
+    using Progresso = std::function<void(qint64 feitos, qint64 total)>;
+
+    // `exclusao`: the exclusion list (only single bets in it can drop anything); `fixo`: per match the
+    // digit of its fixed cells, 0 for a match without fixed cells.
+    Filtro(const Restricoes::Valores& restricoes, const std::vector<Grupo>& grupos,
+           const std::vector<Cartao>& exclusao = {}, const std::array<int, 14>& fixo = {});
+    ~Filtro();
+    Filtro(const Filtro&) = delete;
+    Filtro& operator=(const Filtro&) = delete;
+
+    // Whether one single bet passes every test.
+    bool Passa(uint32_t indice) const;
+    bool Passa(Cartao aposta) const { return aposta.aposta() && Passa(Aposta::Indice(aposta)); }
+
+    // Runs the filter over a card list. Returns nothing when `interromper` is set on entry or while it
+    // runs; the caller's list is never touched. `threads` 0 uses every core.
+    std::optional<std::vector<Cartao>> Aplica(const std::vector<Cartao>& cartoes,
+                                              const std::atomic<bool>& interromper,
+                                              const Progresso& progresso = {}, int threads = 0) const;
+
+    // The card with the fixed marks put back (AplicaMarcasFixas).
+    Cartao AplicaMarcasFixas(Cartao cartao) const {
+        return Cartao{(cartao.bits & ~m_mascaraFixa) | m_bitsFixos};
+    }
+    bool ExistemMarcasFixas() const { return m_mascaraFixa != 0; }
+
+    // Whether the filter has anything to do: a restriction switched on, a key in any group (enabled
+    // or not), or an exclusion list with items.
+    static bool ExistemRestricoes(const Restricoes::Valores& restricoes, const std::vector<Grupo>& grupos,
+                                  bool exclusaoTemItens);
+
+    // "Redução": the share of bets the filter removed, one decimal and "%" (87,5%); empty when there
+    // were no bets before.
+    static QString Desconto(qint64 apostasAntes, qint64 apostasDepois);
+
+private:
+    struct Chaves;
+    struct Trabalho;
+    bool passa(uint32_t alta, uint32_t baixa, const int* pontosAlta) const;
+    bool passaSeguidas(uint32_t alta, uint32_t baixa) const;
+    void percorre(const Trabalho& t, size_t tarefa, std::vector<uint64_t>& mapa, std::vector<int>& pontos,
+                  const std::atomic<bool>& interromper) const;
+
+    bool m_rejeitaTudo = false;
+    bool m_usaPalavra = false;
+    uint64_t m_faixaMinimo = 0, m_faixaMaximo = 0;
+    bool m_usaPercentuais = false;
+    int m_percentualMinimo = 0, m_percentualMaximo = 0;
+    std::vector<int> m_percentualAlta, m_percentualBaixa;
+    bool m_usaSeguidas = false;
+    int m_menorSeguida = 0; // smallest run length whose limits can reject anything
+    std::array<TSeguida, 5> m_seguidas{};
+    std::array<bool, 7> m_seguidaLivre{};
+    Chaves* m_chaves = nullptr;
+    std::vector<uint64_t> m_exclusao; // one bit per bet index, empty when nothing is excluded
+    uint64_t m_mascaraFixa = 0, m_bitsFixos = 0;
+    std::vector<uint32_t> m_projecaoBaixa; // bet index of the second half with fixed matches at 0
+    std::vector<uint32_t> m_projecaoAlta;
+};

@@ -1,0 +1,367 @@
+#include "FiltroTexto.h"
+
+#include "engine/Filtro.h"
+#include "engine/Medidas.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+using Valores = Restricoes::Valores;
+
+Cartao C(const char* texto) {
+    return *Cartao::fromLatin1(texto, 14);
+}
+
+QStringList Textos(const std::vector<Cartao>& cartoes) {
+    QStringList l;
+    for (Cartao c : cartoes) l << c.toString();
+    return l;
+}
+
+std::vector<Cartao> Rapido(const std::vector<Cartao>& cartoes, const Valores& v,
+                           const std::vector<Grupo>& grupos = {}, const std::vector<Cartao>& exclusao = {},
+                           const std::array<int, 14>& fixo = {}, int threads = 0) {
+    std::atomic<bool> parar{false};
+    auto r = Filtro(v, grupos, exclusao, fixo).Aplica(cartoes, parar, {}, threads);
+    EXPECT_TRUE(r.has_value());
+    return r.value_or(std::vector<Cartao>{});
+}
+
+QStringList Texto(const std::vector<Cartao>& cartoes, const Valores& v, const std::vector<Grupo>& grupos = {},
+                  const std::vector<Cartao>& exclusao = {}, const std::array<int, 14>& fixo = {}) {
+    std::atomic<bool> parar{false};
+    auto r = AplicaRestricoesTexto(Textos(cartoes), v, grupos, Textos(exclusao), fixo, parar);
+    EXPECT_TRUE(r.has_value());
+    return r.value_or(QStringList{});
+}
+
+Chave NovaChave(std::initializer_list<std::array<int, 3>> marcas, int minimo, int maximo,
+                bool negativa = false) {
+    Chave k;
+    for (const auto& m : marcas) k.setPeso(m[0], m[1], m[2]);
+    k.setMinimoAcertos(minimo);
+    k.setMaximoAcertos(maximo);
+    k.setTipo(negativa ? Chave::Tipo::Negativa : Chave::Tipo::Positiva);
+    return k;
+}
+
+} // namespace
+
+// Each restriction alone, on a card small enough for the plain procedure: the fast filter gives the
+// same list and the expected number of bets.
+TEST(Filtro, CadaRestricaoSozinha) {
+    struct Caso {
+        const char* nome;
+        void (*ajusta)(Valores&);
+    } casos[] = {
+        {"quantidade",
+         [](Valores& v) {
+             v.UsarQuantidade = true;
+             v.C = {3, 0, 2};
+             v.A = {6, 4, 0};
+         }},
+        {"seguidas",
+         [](Valores& v) {
+             v.UsarSeguidas = true;
+             v.D = {2, 0, 0};
+             v.B = {3, 2, 0};
+         }},
+        {"interrupcoes",
+         [](Valores& v) {
+             v.UsarInterrupcoes = true;
+             v.IntMin = 0;
+             v.IntMax = 0;
+         }},
+        {"seguidas por comprimento",
+         [](Valores& v) {
+             v.UsarQuantidadeSeguidas = true;
+             v.Seguidas[0] = TSeguida(2, 2, 2);
+             v.Seguidas[0].ASeguidas[0].Min = 1;
+         }},
+        {"trocas",
+         [](Valores& v) {
+             v.UsarTrocas = true;
+             v.TrocasMin = 7;
+             v.TrocasMax = 10;
+         }},
+        {"diagonais",
+         [](Valores& v) {
+             v.UsarDiagonais = true;
+             v.DiagonaisMin = 1;
+             v.DiagonaisMax = 2;
+         }},
+        {"percentuais",
+         [](Valores& v) {
+             v.UsarPercentuais = true;
+             for (int j = 0; j < 14; ++j) v.Percentual[size_t(j)] = {"50", "30", j % 2 ? "" : "20"};
+             v.PercentualMinimo = 420;
+             v.PercentualMaximo = 500;
+         }},
+    };
+    const std::vector<Cartao> cartoes{C("77777774444444"), C("11111117777777"), C("44444447777777")};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Valores v;
+        c.ajusta(v);
+        const QStringList esperado = Texto(cartoes, v);
+        EXPECT_GT(esperado.size(), 0);
+        EXPECT_LT(esperado.size(), 3 * 2187 - 1);
+        EXPECT_EQ(Textos(Rapido(cartoes, v)), esperado);
+    }
+}
+
+TEST(Filtro, InterrupcoesZeroDeixaSoApostasSemUmAoLadoDoDois) {
+    Valores v;
+    v.UsarInterrupcoes = true;
+    v.IntMin = 0;
+    v.IntMax = 0;
+    const auto r = Rapido({C("77777777777777")}, v);
+    ASSERT_FALSE(r.empty());
+    for (Cartao a : r) ASSERT_EQ(Medidas::ContaInterrupcoes(a.toString()), 0);
+    EXPECT_TRUE(std::is_sorted(r.begin(), r.end()));
+}
+
+TEST(Filtro, LimitesZeroNaoLimitam) {
+    Valores v;
+    v.UsarQuantidade = true;
+    v.C = {0, 0, 0};
+    v.A = {0, 0, 0}; // 0 means no bound, not "at most 0"
+    const auto r = Rapido({C("77777777777777")}, v);
+    EXPECT_EQ(r.size(), size_t(Aposta::Total));
+    v.A = {14, 14, 14};
+    const auto todas = Rapido({C("77777777777777")}, v);
+    ASSERT_EQ(todas.size(), size_t(Aposta::Total));
+    for (uint32_t i = 0; i < Aposta::Total; i += 99991) EXPECT_EQ(todas[i], Aposta::DoIndice(i));
+}
+
+TEST(Filtro, ListaVaziaECartoesRepetidos) {
+    Valores v;
+    v.UsarTrocas = true;
+    EXPECT_TRUE(Rapido({}, v).empty());
+    // Overlapping cards give each surviving bet once.
+    const std::vector<Cartao> cartoes{C("74444444444444"), C("34444444444444"), C("44444444444444")};
+    EXPECT_EQ(Textos(Rapido(cartoes, v)),
+              QStringList({"14444444444444", "24444444444444", "44444444444444"}));
+}
+
+TEST(Filtro, MarcasFixasVoltamAoCartao) {
+    Valores v;
+    v.UsarQuantidade = true;
+    v.A = {13, 14, 14};
+    std::array<int, 14> fixo{};
+    fixo[2] = 6; // columns 1 and X of match 3 fixed
+    const std::vector<Cartao> cartoes{C("44644444444447"), C("44744444444444")};
+    // 44644444444441/2/4 pass as bets; 44444444444444 has 14 in column 1 and fails, but 44244444444444
+    // passes and carries the fixed 6 back into the same card.
+    const QStringList esperado{"44644444444441", "44644444444442", "44644444444444"};
+    EXPECT_EQ(Texto(cartoes, v, {}, {}, fixo), esperado);
+    EXPECT_EQ(Textos(Rapido(cartoes, v, {}, {}, fixo)), esperado);
+    Filtro f(v, {}, {}, fixo);
+    EXPECT_TRUE(f.ExistemMarcasFixas());
+    EXPECT_EQ(f.AplicaMarcasFixas(C("11111111111111")), C("11611111111111"));
+    EXPECT_FALSE(Filtro(v, {}).ExistemMarcasFixas());
+}
+
+TEST(Filtro, ExclusaoSoTiraApostasIguais) {
+    Valores v;
+    const std::vector<Cartao> cartoes{C("44444444444447")};
+    EXPECT_EQ(Rapido(cartoes, v, {}, {C("44444444444443")}).size(), 3u); // a double excludes nothing
+    EXPECT_EQ(Textos(Rapido(cartoes, v, {}, {C("44444444444442"), C("11111111111111")})),
+              QStringList({"44444444444441", "44444444444444"}));
+}
+
+TEST(Filtro, GruposDeChaves) {
+    Valores v;
+    const std::vector<Cartao> cartoes{C("77777444444444")};
+    // A bet agreeing with weights 2 and 3 scores 5; range 4 … 6.
+    Grupo g;
+    g.chaves.push_back(NovaChave({{0, 0, 2}, {1, 1, 3}}, 4, 6));
+    const auto r = Rapido(cartoes, v, {g});
+    EXPECT_EQ(Textos(r), Texto(cartoes, v, {g}));
+    EXPECT_EQ(r.size(), 27u); // 4 and 2 on matches 1 and 2, the rest free
+    Grupo negativo;
+    negativo.chaves.push_back(NovaChave({{0, 0, 2}, {1, 1, 3}}, 4, 6, true));
+    EXPECT_EQ(Rapido(cartoes, v, {negativo}).size(), 243u - 27u);
+    // Margins: range 5 … 6, margin 3 … 8; scores 4 pass with one margin use.
+    Grupo margem;
+    margem.setMaximoMargens(1);
+    Chave k = NovaChave({{0, 0, 4}, {1, 0, 5}, {2, 2, 1}}, 5, 6);
+    k.setUtilizarMargem(true);
+    k.setMinimoMargem(3);
+    k.setMaximoMargem(8);
+    margem.chaves.push_back(k);
+    EXPECT_EQ(Textos(Rapido(cartoes, v, {margem})), Texto(cartoes, v, {margem}));
+    margem.setMinimoMargens(1); // now only the bets that need the margin pass
+    EXPECT_EQ(Textos(Rapido(cartoes, v, {margem})), Texto(cartoes, v, {margem}));
+    // Disabled groups and keys change nothing.
+    Grupo desligado = g;
+    desligado.setAtivo(false);
+    EXPECT_EQ(Rapido(cartoes, v, {desligado}).size(), 243u);
+    Grupo chaveDesligada = g;
+    chaveDesligada.chaves[0].setAtiva(false);
+    EXPECT_EQ(Rapido(cartoes, v, {chaveDesligada}).size(), 243u);
+}
+
+TEST(Filtro, InterrompidoNaoDevolveNada) {
+    Valores v;
+    v.UsarTrocas = true;
+    const std::vector<Cartao> cartoes{C("77777777777777"), C("44444444444447")};
+    const std::vector<Cartao> antes = cartoes;
+    std::atomic<bool> parar{true};
+    Filtro f(v, {});
+    EXPECT_FALSE(f.Aplica(cartoes, parar).has_value());
+    // Cancelled while it runs: the progress callback stands in for the Escape key.
+    parar = false;
+    int chamadas = 0;
+    const auto r = f.Aplica(
+        cartoes, parar, [&](qint64, qint64) { ++chamadas, parar = true; }, 1);
+    EXPECT_FALSE(r.has_value());
+    EXPECT_GE(chamadas, 1);
+    EXPECT_EQ(cartoes, antes);
+}
+
+TEST(Filtro, ProgressoChegaAoTotal) {
+    Valores v;
+    std::atomic<bool> parar{false};
+    qint64 ultimo = -1, total = -1;
+    const std::vector<Cartao> cartoes{C("77777777777777"), C("44444444444447"), C("44444444444441")};
+    Filtro(v, {}).Aplica(cartoes, parar, [&](qint64 f, qint64 t) { ultimo = f, total = t; });
+    EXPECT_EQ(ultimo, 3);
+    EXPECT_EQ(total, 3);
+}
+
+TEST(Filtro, ExistemRestricoes) {
+    EXPECT_FALSE(Filtro::ExistemRestricoes(Valores{}, {}, false));
+    EXPECT_TRUE(Filtro::ExistemRestricoes(Valores{}, {}, true));
+    std::vector<Grupo> grupos(1);
+    EXPECT_FALSE(Filtro::ExistemRestricoes(Valores{}, grupos, false));
+    grupos[0].chaves.emplace_back();
+    grupos[0].chaves[0].setAtiva(false); // any key counts, enabled or not
+    grupos[0].setAtivo(false);
+    EXPECT_TRUE(Filtro::ExistemRestricoes(Valores{}, grupos, false));
+    bool Valores::*chaves[] = {
+        &Valores::UsarQuantidade,   &Valores::UsarSeguidas, &Valores::UsarQuantidadeSeguidas,
+        &Valores::UsarInterrupcoes, &Valores::UsarTrocas,   &Valores::UsarDiagonais,
+        &Valores::UsarPercentuais};
+    for (auto campo : chaves) {
+        Valores v;
+        v.*campo = true;
+        EXPECT_TRUE(Filtro::ExistemRestricoes(v, {}, false));
+    }
+}
+
+TEST(Filtro, Desconto) {
+    EXPECT_EQ(Filtro::Desconto(8, 1), "87,5%");
+    EXPECT_EQ(Filtro::Desconto(4782969, 4782969), "0,0%");
+    EXPECT_EQ(Filtro::Desconto(10, 0), "100,0%");
+    EXPECT_EQ(Filtro::Desconto(0, 0), "");
+}
+
+// Random settings, groups, exclusions, fixed marks and small card lists: the fast filter, on one
+// thread and on two, gives exactly the plain procedure's list.
+TEST(Filtro, RapidoIgualAoTextoEmAjustesAleatorios) {
+    std::mt19937 rng(2026);
+    int comSobreviventes = 0, comCortes = 0;
+    auto sorteia = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
+    auto moeda = [&](int porCento) { return sorteia(1, 100) <= porCento; };
+    for (int rodada = 0; rodada < 100; ++rodada) {
+        SCOPED_TRACE(rodada);
+        Valores v;
+        v.UsarQuantidade = moeda(30);
+        v.UsarSeguidas = moeda(30);
+        v.UsarQuantidadeSeguidas = moeda(30);
+        v.UsarInterrupcoes = moeda(25);
+        v.UsarTrocas = moeda(25);
+        v.UsarDiagonais = moeda(25);
+        v.UsarPercentuais = moeda(25);
+        for (int c = 0; c < 3; ++c) {
+            v.C[size_t(c)] = sorteia(0, 3);
+            v.A[size_t(c)] = sorteia(0, 14);
+            v.D[size_t(c)] = sorteia(0, 2);
+            v.B[size_t(c)] = sorteia(0, 14);
+        }
+        v.IntMin = sorteia(0, 2), v.IntMax = sorteia(1, 13);
+        v.TrocasMin = sorteia(0, 6), v.TrocasMax = sorteia(6, 13);
+        v.DiagonaisMin = sorteia(0, 1), v.DiagonaisMax = sorteia(0, 6);
+        for (TSeguida& s : v.Seguidas)
+            for (ASeguida& a : s.ASeguidas) a = {uint8_t(moeda(20) ? 1 : 0), uint8_t(sorteia(1, 5))};
+        for (auto& linha : v.Percentual)
+            for (QString& t : linha) {
+                const int k = sorteia(0, 12);
+                t = k == 0 ? QString() : k == 1 ? QString("x") : QString::number(sorteia(0, 100));
+            }
+        v.PercentualMinimo = sorteia(0, 400);
+        v.PercentualMaximo = v.PercentualMinimo + sorteia(200, 900);
+
+        std::vector<Cartao> cartoes;
+        const int nCartoes = sorteia(1, 4);
+        for (int i = 0; i < nCartoes; ++i) {
+            Cartao c;
+            int apostas = 1;
+            for (int j = 0; j < 14; ++j) {
+                int d = 1 << sorteia(0, 2);
+                if (apostas <= 243 && moeda(45)) d = sorteia(1, 7);
+                apostas *= std::popcount(unsigned(d));
+                c.setDigito(j, d);
+            }
+            cartoes.push_back(c);
+        }
+        std::vector<Grupo> grupos(size_t(moeda(50) ? sorteia(1, 2) : 0));
+        for (Grupo& g : grupos) {
+            g.setAtivo(moeda(85));
+            g.setMinimoMargens(moeda(20) ? 1 : 0);
+            g.setMaximoMargens(sorteia(0, 2));
+            g.chaves.resize(size_t(sorteia(0, 3)));
+            for (Chave& k : g.chaves) {
+                for (int m = sorteia(1, 8); m > 0; --m)
+                    k.setPeso(sorteia(0, 13), sorteia(0, 2), sorteia(1, 10));
+                const int maximo = k.pontuacaoMaxima();
+                k.setAtiva(moeda(85));
+                k.setMinimoAcertos(sorteia(0, maximo / 2));
+                k.setMaximoAcertos(sorteia(k.minimoAcertos(), maximo));
+                k.setUtilizarMargem(moeda(40));
+                k.setMinimoMargem(sorteia(0, k.minimoAcertos()));
+                k.setMaximoMargem(sorteia(k.maximoAcertos(), maximo));
+                k.setTipo(moeda(25) ? Chave::Tipo::Negativa : Chave::Tipo::Positiva);
+            }
+        }
+        std::vector<Cartao> exclusao;
+        for (int i = sorteia(0, 30); i > 0; --i) {
+            const Cartao& base = cartoes[size_t(sorteia(0, nCartoes - 1))];
+            Cartao a;
+            for (int j = 0; j < 14; ++j) {
+                int d = base.digito(j);
+                if (!moeda(10))
+                    while (std::popcount(unsigned(d)) > 1) d &= ~(1 << sorteia(0, 2));
+                a.setDigito(j, d);
+            }
+            exclusao.push_back(a);
+        }
+        std::array<int, 14> fixo{};
+        if (moeda(30))
+            for (int i = sorteia(1, 2); i > 0; --i) fixo[size_t(sorteia(0, 13))] = sorteia(1, 7);
+
+        const QStringList esperado = Texto(cartoes, v, grupos, exclusao, fixo);
+        qint64 apostas = 0;
+        for (Cartao c : cartoes) apostas += c.apostas();
+        comSobreviventes += !esperado.isEmpty();
+        comCortes += esperado.size() < apostas;
+        ASSERT_EQ(Textos(Rapido(cartoes, v, grupos, exclusao, fixo, 1)), esperado);
+        ASSERT_EQ(Textos(Rapido(cartoes, v, grupos, exclusao, fixo, 2)), esperado);
+        // And bet by bet.
+        const Filtro f(v, grupos, exclusao, fixo);
+        QStringList excl = Textos(exclusao);
+        std::sort(excl.begin(), excl.end());
+        for (int i = 0; i < 300; ++i) {
+            const uint32_t idx = uint32_t(sorteia(0, int(Aposta::Total) - 1));
+            const QString a = Aposta::DoIndice(idx).toString();
+            ASSERT_EQ(f.Passa(idx), PassaTexto(a, v, grupos, excl)) << a.toStdString();
+        }
+    }
+    // The draws must exercise both outcomes.
+    EXPECT_GE(comSobreviventes, 30);
+    EXPECT_GE(comCortes, 30);
+}
