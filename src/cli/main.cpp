@@ -29,6 +29,7 @@ struct Comando {
 // One line per command, in the order the help lists them.
 const Comando Comandos[] = {
     {"apostas", CmdApostas, "CARTAO...", "mostra o número de apostas de cada cartão (14 dígitos de 1 a 7)"},
+    {"exportar-1x2", CmdExportar1X2, "CARTOES.vol [--saida ARQUIVO.txt]", "escreve os cartões no formato Texto 1X2"},
 };
 
 } // namespace
