@@ -3,6 +3,7 @@
 #include "SaveFile.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 namespace {
 
@@ -31,7 +32,9 @@ bool TemBom(const QByteArray& bytes) {
 QString TextFile::Decode(const QByteArray& bytes, Codificacao* cod) {
     if (TemBom(bytes)) {
         if (cod) *cod = Codificacao::Utf8ComBom;
-        return QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+        // Only our own check drops the mark: a second one belongs to the text.
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        return utf8.decode(QByteArrayView(bytes.constData() + 3, bytes.size() - 3));
     }
     if (cod) *cod = Codificacao::Windows1252;
     QString r(bytes.size(), Qt::Uninitialized);
