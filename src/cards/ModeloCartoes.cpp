@@ -1,5 +1,7 @@
 #include "ModeloCartoes.h"
 
+#include <algorithm>
+
 ModeloCartoes::ModeloCartoes(ListaCartoes* lista, QObject* parent)
     : QAbstractListModel(parent), m_lista(lista) {
     m_ordem = m_lista->ordemDeExibicao(m_minimo);
@@ -88,4 +90,13 @@ bool ModeloCartoes::excluiLinha(int linha) {
     if (linha < int(m_ordem.size()))
         emit dataChanged(index(linha), index(int(m_ordem.size()) - 1), {Qt::DisplayRole});
     return true;
+}
+
+void ModeloCartoes::trocaLinha(int linha, Cartao novo) {
+    if (linha < 0 || linha >= int(m_ordem.size())) return;
+    const Cartao antigo = cartaoDaLinha(linha);
+    const auto& cartoes = m_lista->cartoes();
+    const size_t primeira = size_t(std::find(cartoes.begin(), cartoes.end(), antigo) - cartoes.begin());
+    m_lista->troca(primeira, novo);
+    OrdenaCartoes();
 }

@@ -45,6 +45,9 @@ public:
     // Position in the card list of the card shown on a row.
     size_t posicaoDaLinha(int linha) const { return m_ordem[size_t(linha)]; }
 
+    // Editing a card: the first entry of the list equal to the row's card takes the new card (while
+    // sorted it moves to its place in the order), then the rows are rebuilt.
+    void trocaLinha(int linha, Cartao novo);
     // "Excluir": removes the first entry of the list equal to the row's card and the row itself.
     bool excluiLinha(int linha);
 

@@ -1,5 +1,7 @@
 #include "Geracao.h"
 
+#include "engine/Filtro.h"
+
 #include <QElapsedTimer>
 
 namespace {
@@ -31,6 +33,17 @@ bool Filtra(const std::vector<Cartao>& entrada, std::vector<Cartao>& saida, cons
 }
 
 } // namespace
+
+FiltroDeRestricoes FiltroDeRestricoesDe(const Filtro* filtro, const std::atomic<bool>& interromper,
+                                        std::function<void(qint64 feitos, qint64 total)> progresso) {
+    if (!filtro) return {};
+    return [filtro, &interromper, progresso](const std::vector<Cartao>& entrada, std::vector<Cartao>& saida) {
+        auto filtrados = filtro->Aplica(entrada, interromper, progresso);
+        if (!filtrados) return false;
+        saida = std::move(*filtrados);
+        return true;
+    };
+}
 
 ResultadoGeracao GeraVolantes(const EntradaGeracao& entrada, const ParametrosGeracao& parametros,
                               const Contadores& atuais, const FiltroDeRestricoes& filtro,

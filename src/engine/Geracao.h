@@ -36,6 +36,12 @@ inline const QString JogosSemPalpite = QStringLiteral("Todos os Jogos precisam t
 using FiltroDeRestricoes =
     std::function<bool(const std::vector<Cartao>& entrada, std::vector<Cartao>& saida)>;
 
+class Filtro;
+// A compiled restriction filter as the commands take it (the filter must outlive the command); empty
+// for a null filter, which is what the caller passes when no restriction, key or exclusion exists.
+FiltroDeRestricoes FiltroDeRestricoesDe(const Filtro* filtro, const std::atomic<bool>& interromper,
+                                        std::function<void(qint64 feitos, qint64 total)> progresso = {});
+
 struct ParametrosGeracao {
     double valorAposta = 0.5;
     int quantidadeMinimaApostas = 2;

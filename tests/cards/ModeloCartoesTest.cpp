@@ -73,3 +73,15 @@ TEST(ModeloCartoes, ExcluiLinha) {
               (std::vector<Cartao>{C("77777777777777"), C("44444444444444"), C("22222222222222")}));
     for (int i = 0; i < n.rowCount(); ++i) EXPECT_EQ(n.cartaoDaLinha(i), solta[n.posicaoDaLinha(i)]);
 }
+
+TEST(ModeloCartoes, TrocaLinha) {
+    ListaCartoes lista;
+    lista.substitui({C("11111111111117"), C("22222222222222"), C("44444444444444")});
+    ModeloCartoes m(&lista);
+    m.OrdenaCartoes();
+    m.trocaLinha(0, C("77777777777777")); // the single bet 2... becomes a full card
+    EXPECT_EQ(Linhas(m),
+              QStringList({"00001-44444444444444", "00002-11111111111117", "00003-77777777777777"}));
+    EXPECT_EQ(lista.cartoes(),
+              (std::vector<Cartao>{C("11111111111117"), C("44444444444444"), C("77777777777777")}));
+}

@@ -1,6 +1,7 @@
 #include "GradeDeTeste.h"
 
 #include "core/Regional.h"
+#include "engine/Filtro.h"
 #include "engine/Geracao.h"
 
 #include <gtest/gtest.h>
@@ -158,4 +159,24 @@ TEST(Contadores, ContaApostasEm64Bits) {
         ContaApostas({C("44444444444444"), C("44444444444443"), C("44444444444447")}, 3);
     EXPECT_EQ(u.apostas, 6);
     EXPECT_EQ(u.abaixoDoMinimo, 2);
+}
+
+TEST_F(GeracaoTest, ComOFiltroDeRestricoes) {
+    // Letters make several cards; at most one column-2 mark per bet is kept.
+    EntradaGeracao e = GradeDeTeste({"A**", "*A*", "**B"});
+    e.max = {2, 1};
+    e.maxCC = 2;
+    Restricoes::Valores r;
+    r.UsarQuantidade = true;
+    r.A[2] = 1;
+    const Filtro filtro(r, {});
+    const auto resultado =
+        GeraVolantes(e, parametros, {}, FiltroDeRestricoesDe(&filtro, interromper), interromper);
+    ASSERT_EQ(resultado.desfecho, DesfechoGeracao::Concluida);
+    EXPECT_TRUE(resultado.filtroAplicado);
+    EXPECT_EQ(resultado.contadores.ApostasAntes, "27");
+    EXPECT_EQ(resultado.contadores.ApostasDepois, "20"); // 27 bets less the 7 with two or three "2"
+    EXPECT_EQ(resultado.cartoes.size(), 20u);
+    EXPECT_TRUE(std::is_sorted(resultado.cartoes.begin(), resultado.cartoes.end()));
+    EXPECT_FALSE(FiltroDeRestricoesDe(nullptr, interromper));
 }
