@@ -140,6 +140,21 @@ Filtro::Filtro(const Restricoes::Valores& r, const std::vector<Grupo>& grupos,
             if (!livre && m_menorSeguida == 0) m_menorSeguida = L;
         }
         m_usaSeguidas = m_menorSeguida != 0;
+        // A bet whose longest run is M has nothing deleted for the lengths L >= M: there the count
+        // is the number of runs of exactly L, read from the histogram of the halves.
+        for (int maior = 0; maior <= JogosAposta; ++maior) {
+            uint64_t minimo = 0, maximo = 0;
+            for (int L = 2; L <= 6; ++L)
+                for (int col = 0; col < 3; ++col) {
+                    const ASeguida& a = m_seguidas[size_t(L - 2)].ASeguidas[size_t(col)];
+                    const bool verifica = L >= maior && !m_seguidaLivre[size_t(L)];
+                    const int sh = RaiaCorrida(L, col) * LarguraCorrida;
+                    minimo |= uint64_t(verifica ? std::min<int>(a.Min, 7) : 0) << sh;
+                    maximo |= uint64_t(verifica ? std::min<int>(a.Max, 7) : 7) << sh;
+                }
+            m_corridasMinimo[size_t(maior)] = minimo;
+            m_corridasMaximo[size_t(maior)] = maximo;
+        }
     }
 
     const std::vector<GrupoCompilado> compilados = CompilaGrupos(grupos);
@@ -218,12 +233,22 @@ Filtro::~Filtro() {
 
 bool Filtro::passaSeguidas(uint32_t alta, uint32_t baixa) const {
     const auto& tab = Tabela();
-    MedidasCorridas r = MedidasCorridas::Junta(tab[alta], tab[baixa]);
-    int maior = r.maior();
-    int c = JogosAposta;
-    // The deletions for a run length are those of the next longer length plus one round more, so
-    // the lengths are taken from 6 down and one chain of deletions serves them all.
-    for (int L = 6; L >= m_menorSeguida; --L) {
+    const Metade& a = tab[alta];
+    const Metade& b = tab[baixa];
+    int maior = std::max(a.maior, b.maior);
+    if (a.chaveUltima / 8 == b.chavePrimeira / 8) maior = std::max(maior, a.sufixo + b.prefixo);
+    const uint64_t h =
+        a.corridasSemUltima + b.corridasSemPrimeira + BordasCorridas()[a.chaveUltima * 24u + b.chavePrimeira];
+    const uint64_t acima = (h | GuardasCorridas) - m_corridasMinimo[size_t(maior)];
+    const uint64_t abaixo = (m_corridasMaximo[size_t(maior)] | GuardasCorridas) - h;
+    if ((acima & abaixo & GuardasCorridas) != GuardasCorridas) return false;
+    if (maior <= m_menorSeguida) return true;
+
+    // The shorter lengths need the deletions. Those for a length are the ones of the next longer
+    // length plus one round more, so one chain of deletions, from the longest run down, serves all.
+    MedidasCorridas r = MedidasCorridas::Junta(a, b);
+    int c = maior;
+    for (int L = std::min(6, maior - 1); L >= m_menorSeguida; --L) {
         for (;;) {
             c = std::min(c, maior);
             if (c <= L) break;

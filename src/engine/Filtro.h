@@ -77,6 +77,8 @@ private:
     int m_menorSeguida = 0; // smallest run length whose limits can reject anything
     std::array<TSeguida, 5> m_seguidas{};
     std::array<bool, 7> m_seguidaLivre{};
+    // Bounds on the run-length histogram for the lengths no deletion reaches, by longest run.
+    std::array<uint64_t, 15> m_corridasMinimo{}, m_corridasMaximo{};
     Chaves* m_chaves = nullptr;
     std::vector<uint64_t> m_exclusao; // one bit per bet index, empty when nothing is excluded
     uint64_t m_mascaraFixa = 0, m_bitsFixos = 0;

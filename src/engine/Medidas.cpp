@@ -208,6 +208,16 @@ const std::array<Metade, Total>& Tabela() {
                 if (corrida == j + 1) m.prefixo = uint8_t(corrida);
             }
             m.sufixo = uint8_t(corrida);
+            for (int d = 0; d < 3; ++d) m.maior = uint8_t(std::max<int>(m.maior, maior[d]));
+            for (int i = 0; i < m.nCorridas; ++i) {
+                const int d = m.corridas[i] >> 4, n = m.corridas[i] & 15;
+                if (n < 2 || n > 6) continue;
+                const uint64_t um = uint64_t(1) << (RaiaCorrida(n, RaiaDoTrinario(d)) * LarguraCorrida);
+                if (i != m.nCorridas - 1) m.corridasSemUltima += um;
+                if (i != 0) m.corridasSemPrimeira += um;
+            }
+            m.chaveUltima = uint8_t((m.corridas[m.nCorridas - 1] >> 4) * 8 + m.sufixo);
+            m.chavePrimeira = uint8_t((m.corridas[0] >> 4) * 8 + m.prefixo);
             for (int d = 0; d < 3; ++d) m.seguidas |= Valor(Seg1 + RaiaDoTrinario(d), uint64_t(maior[d]));
             m.primeiros = uint8_t(t[0] * 3 + t[1]);
             m.ultimos = uint8_t(t[Jogos - 2] * 3 + t[Jogos - 1]);
@@ -229,6 +239,23 @@ const std::array<uint64_t, 81>& Fronteira() {
                 for (int i = 0; i < 2; ++i)
                     if (t[i + 1] == 1 && t[i] + t[i + 2] == 2 && t[i] != 1) w += Valor(Diagonais, 1);
                 tab[size_t(u * 9 + p)] = w;
+            }
+        return tab;
+    }();
+    return tabela;
+}
+
+const std::array<uint64_t, 576>& BordasCorridas() {
+    static const std::array<uint64_t, 576> tabela = [] {
+        std::array<uint64_t, 576> tab{};
+        auto conta = [](int d, int n) -> uint64_t {
+            if (n < 2 || n > 6) return 0;
+            return uint64_t(1) << (RaiaCorrida(n, RaiaDoTrinario(d)) * LarguraCorrida);
+        };
+        for (int a = 0; a < 24; ++a)
+            for (int b = 0; b < 24; ++b) {
+                const int da = a / 8, na = a % 8, db = b / 8, nb = b % 8;
+                tab[size_t(a * 24 + b)] = da == db ? conta(da, na + nb) : conta(da, na) + conta(db, nb);
             }
         return tab;
     }();

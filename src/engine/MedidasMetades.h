@@ -38,7 +38,23 @@ struct Metade {
     uint8_t nCorridas = 0; // runs, each base-3 digit << 4 | length
     uint8_t corridas[Jogos] = {};
     uint32_t bits = 0; // the 7 mark digits packed as in Cartao (21 bits)
+    uint8_t maior = 0; // longest run inside the half
+    // Runs of each length 2 … 6 per column (4-bit lanes, see RaiaCorrida), leaving out the last run
+    // of the half (for a first half) or the first (for a second half): those two may join.
+    uint64_t corridasSemUltima = 0;
+    uint64_t corridasSemPrimeira = 0;
+    uint8_t chaveUltima = 0;   // base-3 digit × 8 + length of the last run
+    uint8_t chavePrimeira = 0; // the same for the first run
 };
+
+// Lane of the run-length histogram for runs of length L (2 … 6) in a column (0, 1, 2).
+constexpr int RaiaCorrida(int L, int coluna) {
+    return (L - 2) * 3 + coluna;
+}
+constexpr int LarguraCorrida = 4;
+constexpr uint64_t GuardasCorridas = 0x0888888888888888ull; // 15 lanes
+// The runs where the halves meet: chaveUltima of the first half × 24 + chavePrimeira of the second.
+const std::array<uint64_t, 576>& BordasCorridas();
 
 const std::array<Metade, Total>& Tabela();
 // Lanes Interrupcoes, Trocas and Diagonais of the pair 7-8 and the windows 6-8 and 7-9, indexed by

@@ -365,3 +365,24 @@ TEST(Filtro, RapidoIgualAoTextoEmAjustesAleatorios) {
     EXPECT_GE(comSobreviventes, 30);
     EXPECT_GE(comCortes, 30);
 }
+
+// Runs by length on bets made of long runs, where the deletions cascade: bet by bet against the text.
+TEST(Filtro, SeguidasPorComprimentoEmCorridasLongas) {
+    std::mt19937 rng(31);
+    for (int ajuste = 0; ajuste < 20; ++ajuste) {
+        Valores v;
+        v.UsarQuantidadeSeguidas = true;
+        for (TSeguida& s : v.Seguidas)
+            for (ASeguida& a : s.ASeguidas) a = {uint8_t(rng() % 4 == 0), uint8_t(rng() % 4)};
+        const Filtro f(v, {});
+        for (int i = 0; i < 500; ++i) {
+            char texto[14];
+            for (int j = 0; j < 14;) {
+                const char ch = "124"[rng() % 3];
+                for (int n = 1 + int(rng() % 8); n > 0 && j < 14; --n) texto[j++] = ch;
+            }
+            const Cartao c = C(texto);
+            ASSERT_EQ(f.Passa(c), PassaTexto(c.toString(), v, {}, {})) << c.toString().toStdString();
+        }
+    }
+}
