@@ -1,6 +1,7 @@
 #include "Cli.h"
 
 #include "core/CardString.h"
+#include "core/Regional.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -19,6 +20,18 @@ int CmdApostas(const QStringList& args) {
     return Cli::Ok;
 }
 
+// The settings a command would use: the settings file beside the program with the overrides applied.
+int CmdConfiguracoes(const QStringList& argumentos) {
+    QStringList args = argumentos;
+    Cli::Ajustes ajustes;
+    if (const int status = Cli::LeAjustes(args, &ajustes); status != Cli::Ok) return status;
+    if (!args.isEmpty())
+        return Cli::Uso(QStringLiteral("configuracoes: argumento inesperado \"%1\".").arg(args.first()));
+    Cli::Out() << "ValorAposta: " << Regional::Decimal(ajustes.ValorAposta, 2) << '\n'
+               << "QuantidadeMinimaApostas: " << ajustes.QuantidadeMinimaApostas << '\n';
+    return Cli::Ok;
+}
+
 struct Comando {
     const char* nome;
     int (*executa)(const QStringList& args);
@@ -29,15 +42,20 @@ struct Comando {
 // One line per command, in the order the help lists them.
 const Comando Comandos[] = {
     {"apostas", CmdApostas, "CARTAO...", "mostra o número de apostas de cada cartão (14 dígitos de 1 a 7)"},
-    {"exportar-1x2", CmdExportar1X2, "CARTOES.vol [--saida ARQUIVO.txt]", "escreve os cartões no formato Texto 1X2"},
+    {"configuracoes", CmdConfiguracoes, "[--valor-aposta V] [--apostas-por-cartao N]",
+     "mostra o valor da aposta e as apostas por cartão em uso"},
+    {"exportar-1x2", CmdExportar1X2, "CARTOES.vol [--saida ARQUIVO.txt]",
+     "escreve os cartões no formato Texto 1X2"},
 };
 
 } // namespace
 
 QString Cli::TextoUso() {
     const auto linha = [](const QString& esquerda, const char* descricao) {
-        return QStringLiteral("  ") + esquerda.leftJustified(32) + QLatin1Char(' ') +
-               QString::fromUtf8(descricao) + QLatin1Char('\n');
+        QString r = QStringLiteral("  ") + esquerda;
+        // A long synopsis gets its description on the next line, in the same column.
+        r += r.size() > 34 ? QStringLiteral("\n") + QString(35, u' ') : QString(35 - r.size(), u' ');
+        return r + QString::fromUtf8(descricao) + QLatin1Char('\n');
     };
     QString texto = QStringLiteral("Uso: palpitron-cli COMANDO [ARGUMENTOS...]\n\nComandos:\n");
     for (const Comando& c : Comandos)

@@ -11,6 +11,10 @@ struct Execucao {
 
 Execucao Executa(const QStringList& args) {
     QProcess p;
+    // No regional settings: the program's home formats.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LC_ALL", "C");
+    p.setProcessEnvironment(env);
     p.start(QStringLiteral(PALPITRON_CLI), args);
     Execucao e;
     if (!p.waitForFinished(60000)) return e;
@@ -53,5 +57,30 @@ TEST(Cli, WrongUsageAndBadCards) {
         const Execucao e = Executa(c.args);
         EXPECT_EQ(e.status, c.status) << c.args.join(' ').toStdString();
         EXPECT_TRUE(e.err.contains(QString::fromUtf8(c.mensagem))) << e.err.toStdString();
+    }
+}
+
+TEST(Cli, SettingsOverrides) {
+    const struct {
+        QStringList args;
+        int status;
+        const char* saida;
+    } cases[] = {
+        {{"configuracoes", "--valor-aposta", "1,5", "--apostas-por-cartao", "7"},
+         0,
+         "ValorAposta: 1,50\nQuantidadeMinimaApostas: 7\n"},
+        {{"configuracoes", "--valor-aposta=0.75", "--apostas-por-cartao=10000"},
+         0,
+         "ValorAposta: 0,75\nQuantidadeMinimaApostas: 10000\n"},
+        {{"configuracoes", "--valor-aposta", "abc"}, 2, ""},
+        {{"configuracoes", "--valor-aposta"}, 2, ""},
+        {{"configuracoes", "--apostas-por-cartao", "0"}, 2, ""},
+        {{"configuracoes", "--apostas-por-cartao", "10001"}, 2, ""},
+        {{"configuracoes", "extra"}, 2, ""},
+    };
+    for (const auto& c : cases) {
+        const Execucao e = Executa(c.args);
+        EXPECT_EQ(e.status, c.status) << c.args.join(' ').toStdString();
+        EXPECT_EQ(e.out, QString::fromUtf8(c.saida)) << c.args.join(' ').toStdString();
     }
 }
