@@ -145,6 +145,30 @@ void ConfigVolanteCaixa::Grava(ProfileFile& ini) const {
     s.grava(ini, "Cor da Marca", CorDaMarca);
 }
 
+void ConfigPosicoesCaixa::Le(const ProfileFile& ini) {
+    const Secao& s = SecaoVolanteCaixa;
+    for (int i = 0; i < Linhas; ++i)
+        Vertical[i] = ini.readInteger(QStringLiteral("Impressao Volante Caixa"),
+                                      QStringLiteral("Posicao Vertical %1").arg(i + 1), Vertical[i]);
+    s.le(ini, "Posicao Horizontal 1", Horizontal1);
+    s.le(ini, "Posicao Horizontal X", HorizontalX);
+    s.le(ini, "Posicao Horizontal 2", Horizontal2);
+    s.le(ini, "Posicao Horizontal Duplo", HorizontalDuplo);
+    s.le(ini, "Posicao Horizontal Triplo", HorizontalTriplo);
+}
+
+void ConfigPosicoesCaixa::Grava(ProfileFile& ini) const {
+    const Secao& s = SecaoVolanteCaixa;
+    for (int i = 0; i < Linhas; ++i)
+        ini.writeInteger(QStringLiteral("Impressao Volante Caixa"),
+                         QStringLiteral("Posicao Vertical %1").arg(i + 1), Vertical[i]);
+    s.grava(ini, "Posicao Horizontal 1", Horizontal1);
+    s.grava(ini, "Posicao Horizontal X", HorizontalX);
+    s.grava(ini, "Posicao Horizontal 2", Horizontal2);
+    s.grava(ini, "Posicao Horizontal Duplo", HorizontalDuplo);
+    s.grava(ini, "Posicao Horizontal Triplo", HorizontalTriplo);
+}
+
 void ConfigImpressaoJogo::Le(const ProfileFile& ini) {
     const Secao& s = SecaoImpressaoJogo;
     s.le(ini, "Rodape", Rodape);

@@ -69,6 +69,24 @@ struct ConfigVolanteCaixa {
     void Grava(ProfileFile& ini) const;
 };
 
+// The mark positions of section "Impressao Volante Caixa", in tenths of a millimetre from the band's
+// top-left corner; read by the Caixa form at every print, written only by its positions editor.
+struct ConfigPosicoesCaixa {
+    static constexpr int Linhas = 14;
+    // The form's design positions, used when a key is absent and restored by "Padrão".
+    static constexpr int VerticalPadrao[Linhas] = {334, 381, 429, 476, 524, 572, 622,
+                                                   669, 717, 765, 812, 860, 910, 950};
+    int Vertical[Linhas] = {334, 381, 429, 476, 524, 572, 622, 669, 717, 765, 812, 860, 910, 950};
+    int Horizontal1 = 40;
+    int HorizontalX = 294;
+    int Horizontal2 = 551;
+    int HorizontalDuplo = 614;
+    int HorizontalTriplo = 680;
+
+    void Le(const ProfileFile& ini);
+    void Grava(ProfileFile& ini) const; // all 19 keys
+};
+
 // Section "Impressao Jogo" (game printout window).
 struct ConfigImpressaoJogo {
     QString Rodape;

@@ -159,3 +159,25 @@ TEST(Configuracoes, OtherWindowsSections) {
     EXPECT_EQ(e2.QuantidadeUltimosConcursos, 30);
     EXPECT_TRUE(e2.TodosConcursos);
 }
+
+TEST(Configuracoes, CaixaMarkPositions) {
+    ProfileFile ini;
+    ini.fromBytes(
+        "[Impressao Volante Caixa]\r\nInicio=3\r\nPosicao Vertical 7=700\r\nposicao horizontal x=300\r\n"
+        "Posicao Vertical 8=abc\r\n");
+    ConfigPosicoesCaixa p;
+    p.Le(ini);
+    EXPECT_EQ(p.Vertical[6], 700);
+    EXPECT_EQ(p.Vertical[7], 669); // letters: the design position
+    EXPECT_EQ(p.Vertical[0], 334);
+    EXPECT_EQ(p.Vertical[13], 950);
+    EXPECT_EQ(p.HorizontalX, 300);
+    EXPECT_EQ(p.HorizontalTriplo, 680);
+    ConfigPosicoesCaixa padrao;
+    padrao.Grava(ini);
+    EXPECT_EQ(ini.keys("Impressao Volante Caixa").size(), 1 + 19);
+    EXPECT_EQ(ini.readInteger("Impressao Volante Caixa", "Posicao Vertical 8", 0), 669);
+    EXPECT_EQ(ini.readInteger("Impressao Volante Caixa", "Inicio", 0), 3);
+    for (int i = 0; i < ConfigPosicoesCaixa::Linhas; ++i)
+        EXPECT_EQ(padrao.Vertical[i], ConfigPosicoesCaixa::VerticalPadrao[i]);
+}
