@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <random>
+
 namespace {
 
 Cartao C(const char* t) {
@@ -164,4 +166,26 @@ TEST(ArquivoCartoes, MilhaoDeCartoesIdaEVolta) {
     std::vector<Cartao> lidos;
     ASSERT_TRUE(ArquivoCartoes::LeBytes(bytes, lidos));
     EXPECT_EQ(lidos, cartoes);
+}
+
+TEST(ArquivoCartoes, BytesAleatoriosNuncaMeioLidos) {
+    // Random mixes of digits, line ends, blanks and other bytes: either every line is a card or the
+    // reader names a line that exists, and the output is left alone.
+    std::mt19937 rng(7);
+    const char alfabeto[] = "1234567444777\r\n\n  \t08X\xff";
+    for (int rodada = 0; rodada < 2000; ++rodada) {
+        QByteArray bytes;
+        const int n = int(rng() % 80);
+        for (int i = 0; i < n; ++i) bytes += alfabeto[rng() % (sizeof(alfabeto) - 1)];
+        std::vector<Cartao> lidos = {C("77777777777777")};
+        int linha = 0;
+        if (ArquivoCartoes::LeBytes(bytes, lidos, &linha)) {
+            for (Cartao c : lidos) EXPECT_TRUE(c.valido());
+            EXPECT_EQ(ArquivoCartoes::Bytes(lidos).size(), qsizetype(lidos.size()) * 16);
+        } else {
+            EXPECT_GE(linha, 1);
+            EXPECT_LE(linha, bytes.count('\n') + 1);
+            EXPECT_EQ(lidos.size(), 1u);
+        }
+    }
 }
