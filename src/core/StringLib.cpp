@@ -75,21 +75,42 @@ QString TrimText(const QString& s) {
     return s.mid(i, j - i);
 }
 
+namespace {
+
+// Digits and hyphens (match tokens such as "01-4") sort the same by code and by collation.
+bool SoDigitos(const QStringList& itens) {
+    for (const QString& t : itens)
+        for (QChar c : t)
+            if (!(c.isDigit() && c.unicode() < 128) && c != u'-') return false;
+    return true;
+}
+
+} // namespace
+
 QString SortTokens(const QString& s, QChar sep) {
     const QString t = TrimText(s);
-    const QString d(sep);
-    // Team names and match tokens sort as a Brazilian reader expects: accents next to their letters.
-    QCollator col(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    col.setCaseSensitivity(Qt::CaseInsensitive);
-    QStringList items;
-    const int n = TokenCount(t, d);
-    for (int i = 1; i <= n; ++i) {
-        const QString tok = Token(t, i, d);
-        const auto it =
-            std::lower_bound(items.begin(), items.end(), tok,
-                             [&](const QString& a, const QString& b) { return col.compare(a, b) < 0; });
-        if (it != items.end() && col.compare(*it, tok) == 0) continue;
-        items.insert(it, tok);
+    if (t.isEmpty()) return {};
+    // The same tokens Token() would give one by one.
+    QStringList itens = t.split(sep);
+    if (SoDigitos(itens)) {
+        std::sort(itens.begin(), itens.end());
+        itens.erase(std::unique(itens.begin(), itens.end()), itens.end());
+        return itens.join(sep);
     }
-    return items.join(d);
+    // Team names sort as a Brazilian reader expects: accents next to their letters. Building a
+    // collator is costly next to sorting a few tokens, so each thread keeps one.
+    thread_local QCollator col = [] {
+        QCollator c(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    QStringList ordenados;
+    for (const QString& tok : itens) {
+        const auto it =
+            std::lower_bound(ordenados.begin(), ordenados.end(), tok,
+                             [&](const QString& a, const QString& b) { return col.compare(a, b) < 0; });
+        if (it != ordenados.end() && col.compare(*it, tok) == 0) continue;
+        ordenados.insert(it, tok);
+    }
+    return ordenados.join(sep);
 }
