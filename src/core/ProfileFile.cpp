@@ -151,9 +151,7 @@ QByteArray ProfileFile::toBytes() const {
 const ProfileFile::Section* ProfileFile::findSection(const QString& name) const {
     if (!m_indiceValido) {
         m_indice.clear();
-        for (qsizetype i = 0; i < qsizetype(m_sections.size()); ++i)
-            if (m_sections[i].header) m_indice.insert(m_sections[i].name.toCaseFolded(), i);
-        // insert() keeps the last of duplicates; walk back so the first one wins.
+        // insert() keeps the last of duplicates; walking back makes the first one win.
         for (qsizetype i = qsizetype(m_sections.size()) - 1; i >= 0; --i)
             if (m_sections[i].header) m_indice.insert(m_sections[i].name.toCaseFolded(), i);
         m_indiceValido = true;
