@@ -29,6 +29,8 @@ TEST(Lib, FormatName) {
         {"d'avila", "D'AVILA"},
         {"st. louis", "St. Louis"},
         {"ABC 2", "Abc 2"},
+        {"CASA À VENDA AO SUL DOS E DAS",
+         "Casa à Venda ao Sul dos e Das"}, // a word at the end has no blank after it
     };
     for (const auto& c : cases)
         EXPECT_EQ(FormatName(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
