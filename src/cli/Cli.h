@@ -85,3 +85,6 @@ private:
 // Commands of other files, listed in main.cpp's table.
 int CmdExportar1X2(const QStringList& args);
 int CmdMedidas(const QStringList& args);
+int CmdGerar(const QStringList& args);
+int CmdAplicarRestricoes(const QStringList& args);
+int CmdEstado(const QStringList& args);

@@ -46,6 +46,11 @@ const Comando Comandos[] = {
      "mostra o valor da aposta e as apostas por cartão em uso"},
     {"exportar-1x2", CmdExportar1X2, "CARTOES.vol [--saida ARQUIVO.txt]",
      "escreve os cartões no formato Texto 1X2"},
+    {"gerar", CmdGerar, "JOGO.jgo [--exclusao LISTA.vol] [--saida CARTOES.vol]", "gera os volantes do jogo"},
+    {"aplicar-restricoes", CmdAplicarRestricoes,
+     "JOGO.jgo CARTOES.vol [--exclusao LISTA.vol] [--saida ARQ.vol]",
+     "aplica as restrições do jogo aos volantes"},
+    {"estado", CmdEstado, "JOGO.jgo", "mostra o jogo aberto, em JSON, pelos nomes dos controles"},
 };
 
 } // namespace

@@ -1,0 +1,87 @@
+#include "JogoCli.h"
+
+#include "Cli.h"
+#include "cards/ArquivoCartoes.h"
+#include "draws/Concursos.h"
+#include "engine/Filtro.h"
+#include "game/ArquivoJogo.h"
+#include "game/Grade.h"
+#include "game/Jogo.h"
+#include "game/Restricoes.h"
+#include "game/Times.h"
+#include "keys/GruposDeChaves.h"
+
+namespace {
+
+// The counter texts by label name; the three "Volantes Gerados" ones are not part of a game file.
+QString* Campo(Contadores& c, const QString& nome) {
+    static const struct {
+        const char* nome;
+        QString Contadores::*campo;
+    } campos[] = {{"ApostasAntes", &Contadores::ApostasAntes},
+                  {"VolantesAntes", &Contadores::VolantesAntes},
+                  {"ValorAntes", &Contadores::ValorAntes},
+                  {"ApostasDepois", &Contadores::ApostasDepois},
+                  {"VolantesDepois", &Contadores::VolantesDepois},
+                  {"ValorDepois", &Contadores::ValorDepois},
+                  {"Desconto", &Contadores::Desconto},
+                  {"Tempo", &Contadores::Tempo},
+                  {"ApostasAgrupamento", &Contadores::ApostasAgrupamento},
+                  {"VolantesAgrupados", &Contadores::VolantesAgrupados},
+                  {"ValorAgrupamento", &Contadores::ValorAgrupamento},
+                  {"ApostasVolantes", &Contadores::ApostasVolantes},
+                  {"QuantidadeVolantes", &Contadores::QuantidadeVolantes},
+                  {"ValorVolantes", &Contadores::ValorVolantes}};
+    for (const auto& f : campos)
+        if (nome == QLatin1String(f.nome)) return &(c.*f.campo);
+    return nullptr;
+}
+
+} // namespace
+
+int JogoCli::Abre(const QString& arquivo, Jogo& jogo) {
+    const Concursos registro;
+    const QStringList itens = registro.ItensEscolha();
+    // Only a draw the list offers is chosen, and then its teams come from the register (the names of
+    // the file replace them right after).
+    const auto concurso = [&](const QString& numero) {
+        const bool existe = !numero.isEmpty() && itens.contains(numero);
+        jogo.times().DefineConcurso(existe ? numero : QString());
+        if (existe) jogo.times().DefineLista(registro.LeTimes(numero));
+    };
+    QString erro;
+    if (!ArquivoJogo::AbreJogo(jogo, arquivo, &erro, concurso)) {
+        Cli::Err() << "palpitron-cli: " << erro << '\n';
+        return Cli::ErroEntrada;
+    }
+    return Cli::Ok;
+}
+
+int JogoCli::LeCartoes(const QString& arquivo, std::vector<Cartao>& cartoes) {
+    QString erro;
+    if (!ArquivoCartoes::Le(arquivo, cartoes, &erro)) {
+        Cli::Err() << "palpitron-cli: " << erro << '\n';
+        return Cli::ErroEntrada;
+    }
+    return Cli::Ok;
+}
+
+std::unique_ptr<Filtro> JogoCli::FiltroDoJogo(const Jogo& jogo, const std::vector<Cartao>& exclusao) {
+    const Restricoes::Valores& valores = jogo.restricoes().valores();
+    const std::vector<Grupo>& grupos = jogo.grupos().grupos();
+    if (!Filtro::ExistemRestricoes(valores, grupos, !exclusao.empty())) return nullptr;
+    return std::make_unique<Filtro>(valores, grupos, exclusao, jogo.grade().entradaGeracao().fixo);
+}
+
+Contadores JogoCli::ContadoresDe(const InformacoesJogo& informacoes) {
+    Contadores c;
+    for (int i = 0; i < InformacoesJogo::Quantidade; ++i)
+        *Campo(c, QLatin1String(InformacoesJogo::Nomes[size_t(i)])) = informacoes.textos[size_t(i)];
+    return c;
+}
+
+void JogoCli::ImprimeContadores(const Contadores& contadores, const QStringList& nomes) {
+    Contadores c = contadores;
+    for (const QString& nome : nomes)
+        if (const QString* valor = Campo(c, nome)) Cli::Contador(nome, *valor);
+}
