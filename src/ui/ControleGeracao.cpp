@@ -1,0 +1,213 @@
+#include "ControleGeracao.h"
+
+#include "DefineSemEvento.h"
+#include "MessageBox.h"
+#include "TMain.h"
+#include "TabVolantes.h"
+#include "TarefaAssincrona.h"
+
+#include "engine/Filtro.h"
+#include "game/Grade.h"
+#include "game/Restricoes.h"
+#include "keys/GruposDeChaves.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QTabWidget>
+
+#include <memory>
+
+namespace {
+
+// The progress bar runs in thousandths, whatever the size of the work.
+constexpr int EscalaProgresso = 1000;
+
+} // namespace
+
+ControleGeracao::ControleGeracao(TMain* main, TabVolantes* volantes)
+    : QObject(volantes), m_main(main), m_volantes(volantes) {
+    setObjectName(QStringLiteral("ControleGeracao"));
+    m_fabrica = [this](const ProgressoGeracao& progresso) { return FiltroDoJogo(progresso); };
+}
+
+ControleGeracao::~ControleGeracao() {
+    if (m_executando) {
+        m_main->Interromper = true;
+        m_futuro.waitForFinished();
+    }
+}
+
+QLabel* ControleGeracao::Rotulo(const char* nome) const {
+    return m_main->findChild<QLabel*>(QLatin1String(nome));
+}
+
+bool ControleGeracao::ExistemRestricoes() const {
+    const auto* restricoes = m_main->findChild<Restricoes*>();
+    const auto* grupos = m_main->findChild<GruposDeChaves*>();
+    const bool exclusao = m_exclusao && !m_exclusao().empty();
+    return Filtro::ExistemRestricoes(restricoes ? restricoes->valores() : Restricoes::Valores{},
+                                     grupos ? grupos->grupos() : std::vector<Grupo>{}, exclusao);
+}
+
+FiltroDeRestricoes ControleGeracao::FiltroDoJogo(const ProgressoGeracao& progresso) const {
+    if (!ExistemRestricoes()) return {};
+    // Copies of the inputs: the user may edit the game while the worker filters.
+    const auto* restricoes = m_main->findChild<Restricoes*>();
+    const auto* grupos = m_main->findChild<GruposDeChaves*>();
+    auto valores = restricoes ? restricoes->valores() : Restricoes::Valores{};
+    auto listaGrupos = grupos ? grupos->grupos() : std::vector<Grupo>{};
+    auto exclusao = m_exclusao ? m_exclusao() : std::vector<Cartao>{};
+    const std::array<int, 14> fixo = m_main->GradeJogo()->entradaGeracao().fixo;
+    std::atomic<bool>* interromper = &m_main->Interromper;
+    return [=](const std::vector<Cartao>& entrada, std::vector<Cartao>& saida) {
+        const Filtro filtro(valores, listaGrupos, exclusao, fixo);
+        auto filtrados = filtro.Aplica(entrada, *interromper, progresso);
+        if (!filtrados) return false;
+        saida = std::move(*filtrados);
+        return true;
+    };
+}
+
+Contadores ControleGeracao::LeContadores() const {
+    Contadores c;
+    const auto le = [this](const char* nome, QString& texto) {
+        if (const QLabel* l = Rotulo(nome)) texto = l->text();
+    };
+    le("ApostasAntes", c.ApostasAntes);
+    le("VolantesAntes", c.VolantesAntes);
+    le("ValorAntes", c.ValorAntes);
+    le("ApostasDepois", c.ApostasDepois);
+    le("VolantesDepois", c.VolantesDepois);
+    le("ValorDepois", c.ValorDepois);
+    le("Desconto", c.Desconto);
+    le("Tempo", c.Tempo);
+    le("ApostasAgrupamento", c.ApostasAgrupamento);
+    le("VolantesAgrupados", c.VolantesAgrupados);
+    le("ValorAgrupamento", c.ValorAgrupamento);
+    le("ApostasVolantes", c.ApostasVolantes);
+    le("QuantidadeVolantes", c.QuantidadeVolantes);
+    le("ValorVolantes", c.ValorVolantes);
+    return c;
+}
+
+void ControleGeracao::EscreveContadores(const Contadores& c) {
+    const auto escreve = [this](const char* nome, const QString& texto) {
+        if (QLabel* l = Rotulo(nome)) l->setText(texto);
+    };
+    escreve("ApostasAntes", c.ApostasAntes);
+    escreve("VolantesAntes", c.VolantesAntes);
+    escreve("ValorAntes", c.ValorAntes);
+    escreve("ApostasDepois", c.ApostasDepois);
+    escreve("VolantesDepois", c.VolantesDepois);
+    escreve("ValorDepois", c.ValorDepois);
+    escreve("Desconto", c.Desconto);
+    escreve("Tempo", c.Tempo);
+    escreve("ApostasAgrupamento", c.ApostasAgrupamento);
+    escreve("VolantesAgrupados", c.VolantesAgrupados);
+    escreve("ValorAgrupamento", c.ValorAgrupamento);
+    escreve("ApostasVolantes", c.ApostasVolantes);
+    escreve("QuantidadeVolantes", c.QuantidadeVolantes);
+    escreve("ValorVolantes", c.ValorVolantes);
+}
+
+void ControleGeracao::LimpaInformacoes() {
+    EscreveContadores(Contadores());
+}
+
+void ControleGeracao::LimpaConferencia() {
+    if (m_limpaConferencia) m_limpaConferencia();
+}
+
+void ControleGeracao::BGerarClick() {
+    if (m_executando) return;
+    if (m_main->GradeJogo()->jogosComPalpite() != Grade::Jogos) {
+        MessageBox::Informacao(m_main, Geracao::JogosSemPalpite);
+        return;
+    }
+    const Contadores atuais = LeContadores();
+    Inicia();
+    LimpaInformacoes();
+    m_main->repaint();
+
+    const EntradaGeracao entrada = m_main->GradeJogo()->entradaGeracao();
+    const ParametrosGeracao parametros{m_main->ValorAposta, m_main->QuantidadeMinimaApostas,
+                                       m_volantes->Ordem()};
+    AcompanhamentoGeracao acompanhamento = Acompanhamento();
+    const FiltroDeRestricoes filtro = m_fabrica ? m_fabrica(acompanhamento.progresso) : FiltroDeRestricoes();
+    std::atomic<bool>* interromper = &m_main->Interromper;
+    m_futuro = TarefaAssincrona::Executa(
+        this, [=] { return GeraVolantes(entrada, parametros, atuais, filtro, *interromper, acompanhamento); },
+        [this](ResultadoGeracao r) { Conclui(Comando::Gerar, std::move(r)); });
+}
+
+void ControleGeracao::AplicarRestries1Click() {
+    if (m_executando) return;
+    const Contadores atuais = LeContadores();
+    Inicia();
+    m_main->repaint();
+
+    // The worker reads its own copy; the list on screen stays whole until the outcome is known.
+    auto cartoes = std::make_shared<const std::vector<Cartao>>(m_volantes->Cartoes());
+    const ParametrosGeracao parametros{m_main->ValorAposta, m_main->QuantidadeMinimaApostas,
+                                       m_volantes->Ordem()};
+    AcompanhamentoGeracao acompanhamento = Acompanhamento();
+    const FiltroDeRestricoes filtro = m_fabrica ? m_fabrica(acompanhamento.progresso) : FiltroDeRestricoes();
+    const std::atomic<bool>* interromper = &m_main->Interromper;
+    m_futuro = TarefaAssincrona::Executa(
+        this,
+        [=] { return AplicaRestricoes(*cartoes, parametros, atuais, filtro, *interromper, acompanhamento); },
+        [this](ResultadoGeracao r) { Conclui(Comando::Aplicar, std::move(r)); });
+}
+
+void ControleGeracao::Inicia() {
+    m_executando = true;
+    WaitCursorOn();
+    m_main->Modificado = true;
+    LimpaConferencia();
+    BloqueiaComandos(true);
+}
+
+AcompanhamentoGeracao ControleGeracao::Acompanhamento() {
+    QProgressBar* barra = m_main->ProgressBar1();
+    barra->setRange(0, EscalaProgresso);
+    barra->setValue(0);
+    AcompanhamentoGeracao a;
+    TMain* main = m_main;
+    a.mensagem = [this, main, barra](const QString& texto) {
+        TarefaAssincrona::NaJanela(this, [main, barra, texto] {
+            // Each phase starts its own bar.
+            barra->setValue(0);
+            main->AtualizaMensagem(texto);
+        });
+    };
+    a.progresso = TarefaAssincrona::Progresso(this, [barra](int milesimos) { barra->setValue(milesimos); });
+    return a;
+}
+
+void ControleGeracao::Conclui(Comando comando, ResultadoGeracao resultado) {
+    m_main->ProgressBar1()->setValue(0);
+    m_main->AtualizaMensagem(QString());
+    const bool concluido = resultado.desfecho == DesfechoGeracao::Concluida;
+    if (resultado.desfecho == DesfechoGeracao::Recusada) {
+        MessageBox::Informacao(m_main, resultado.mensagem);
+    } else if (concluido) {
+        m_volantes->SubstituiCartoes(std::move(resultado.cartoes));
+    }
+    EscreveContadores(resultado.contadores);
+    // An interrupted generation hands back the counters as they were and leaves the list alone, so
+    // the switch keeps its state; "Aplicar Restrições" recounts the list it kept.
+    if (concluido || comando == Comando::Aplicar) m_volantes->HabilitaApostaMinima(resultado.apostaMinima);
+    m_main->ProgressBar1()->setValue(0);
+    BloqueiaComandos(false);
+    WaitCursorOff();
+    m_executando = false;
+    m_futuro = QFuture<ResultadoGeracao>();
+    emit Terminou();
+}
+
+void ControleGeracao::BloqueiaComandos(bool bloquear) {
+    // The pages hold every control that edits the game or the card list; the tab bar stays usable so
+    // the user can look at the other pages while a command runs.
+    QTabWidget* abas = m_main->PageControl1();
+    for (int i = 0; i < abas->count(); ++i) abas->widget(i)->setEnabled(!bloquear);
+}

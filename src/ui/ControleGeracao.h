@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/Cartao.h"
+#include "engine/Contadores.h"
+#include "engine/Geracao.h"
+
+#include <QFuture>
+#include <QObject>
+
+#include <functional>
+#include <vector>
+
+class QLabel;
+class TMain;
+class TabVolantes;
+
+// The window side of "Gerar Volantes" and "Aplicar Restrições": takes what the commands read from the
+// window, runs them on a worker thread (so the window keeps painting and Esc reaches TMain's
+// Interromper), shows the status text and the progress bar, and puts the outcome back into the card
+// list and the counters. While a command runs, the controls that change the game or the card list are
+// disabled; an interrupted command leaves the card list as it was.
+class ControleGeracao : public QObject {
+    Q_OBJECT
+public:
+    // Builds the filter of a run, or an empty one when nothing restricts the bets. Called on the
+    // window thread when a command starts; the filter it returns runs on the worker and reports its
+    // progress through `progresso`.
+    using FabricaDeFiltro = std::function<FiltroDeRestricoes(const ProgressoGeracao& progresso)>;
+
+    ControleGeracao(TMain* main, TabVolantes* volantes);
+    // Waits for a running command, after asking it to stop, so the worker never outlives the window.
+    ~ControleGeracao() override;
+
+    bool Executando() const { return m_executando; }
+
+    // True when a restriction is switched on, a group holds a key or the exclusion list has items.
+    bool ExistemRestricoes() const;
+
+    // The counter labels: those of the "Jogo" tab's boxes and those under the card list.
+    Contadores LeContadores() const;
+    void EscreveContadores(const Contadores& c);
+    // Empties every counter label.
+    void LimpaInformacoes();
+
+    // Replaces the filter the commands use (tests, and the window when the filter's inputs move).
+    void DefineFabricaDeFiltro(FabricaDeFiltro fabrica) { m_fabrica = std::move(fabrica); }
+    // The exclusion list's cards, read when a command starts; none until that list exists.
+    void DefineListaExclusao(std::function<std::vector<Cartao>()> lista) { m_exclusao = std::move(lista); }
+    // Resets the checking tally at the start of both commands; nothing until checking exists.
+    void DefineLimpaConferencia(std::function<void()> limpa) { m_limpaConferencia = std::move(limpa); }
+
+    // The filter of the game's restriction settings, key groups, exclusion list and fixed marks.
+    FiltroDeRestricoes FiltroDoJogo(const ProgressoGeracao& progresso) const;
+
+public slots:
+    void BGerarClick();
+    void AplicarRestries1Click();
+
+signals:
+    // A command ended (finished, interrupted or refused) and the window shows its outcome.
+    void Terminou();
+
+private:
+    enum class Comando { Gerar, Aplicar };
+
+    QLabel* Rotulo(const char* nome) const;
+    void Inicia();
+    AcompanhamentoGeracao Acompanhamento();
+    void Conclui(Comando comando, ResultadoGeracao resultado);
+    void BloqueiaComandos(bool bloquear);
+    void LimpaConferencia();
+
+    TMain* m_main;
+    TabVolantes* m_volantes;
+    FabricaDeFiltro m_fabrica;
+    std::function<std::vector<Cartao>()> m_exclusao;
+    std::function<void()> m_limpaConferencia;
+    QFuture<ResultadoGeracao> m_futuro;
+    bool m_executando = false;
+};
