@@ -75,7 +75,9 @@ TEST(TextFile, LinesAndEncodings) {
         {"S\xE3o Paulo\r\nGr\xEAmio\r\n", {"São Paulo", "Grêmio"}},
         {"\xEF\xBB\xBFS\xC3\xA3o\n\xE2\x82\xAC", {"São", "€"}},
         {"\x80\r\n", {"€"}},
-        {"\xEF\xBB\xBF\xEF\xBB\xBF" "a", {QString(QChar(0xFEFF)) + "a"}}, // only the first mark is dropped
+        {"\xEF\xBB\xBF\xEF\xBB\xBF"
+         "a",
+         {QString(QChar(0xFEFF)) + "a"}}, // only the first mark is dropped
     };
     for (const auto& c : cases)
         EXPECT_EQ(TextFile::SplitLines(TextFile::Decode(c.bytes)), c.lines) << c.bytes.toStdString();
