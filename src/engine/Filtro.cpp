@@ -9,6 +9,7 @@
 #include <bit>
 #include <memory>
 #include <thread>
+#include <utility>
 
 using namespace MedidasMetades;
 
@@ -55,7 +56,25 @@ struct Filtro::Chaves {
     std::vector<Chave> chaves;
     std::vector<Grupo> grupos;
     std::vector<int> alta;  // [chave × 2187 + metade]
-    std::vector<int> baixa; // [metade × chaves + chave]: the keys of one bet side by side
+    std::vector<int> baixa; // [chave × 2187 + metade]
+    // When every key's scores fit a small table, the verdict of each score is looked up instead:
+    // Falha when the key rejects, plus 1 when it uses its margin. The first-half scores are then
+    // kept relative to the key's lowest score.
+    static constexpr uint32_t Falha = 0x10000;
+    bool tabelado = false;
+    std::vector<uint32_t> codigos; // every key's table, one after another; offsets folded into alta
+};
+
+// Scratch of one worker, kept while it stays on one card.
+struct Filtro::Lote {
+    size_t cartao = size_t(-1);
+    std::vector<uint16_t> altas, baixas;
+    std::vector<int> pontos;      // first-half score of each key
+    std::vector<int> pontosBaixa; // [chave × baixas + i]
+    std::vector<uint32_t> soma;
+    std::vector<uint8_t> ok;
+    std::vector<uint32_t> zeros{0}; // verdict table of a missing key: passes, no margin
+    std::vector<int> zeros32;       // its scores
 };
 
 struct Filtro::Trabalho {
@@ -68,7 +87,8 @@ struct Filtro::Trabalho {
 };
 
 Filtro::Filtro(const Restricoes::Valores& r, const std::vector<Grupo>& grupos,
-               const std::vector<Cartao>& exclusao, const std::array<int, 14>& fixo) {
+               const std::vector<Cartao>& exclusao, const std::array<int, 14>& fixo)
+    : m_metades(Tabela().data()), m_fronteira(Fronteira().data()), m_bordas(BordasCorridas().data()) {
     // Column counts, longest runs, interruptions, column changes and diagonals share one word.
     Faixas f;
     if (r.UsarQuantidade) {
@@ -105,6 +125,7 @@ Filtro::Filtro(const Restricoes::Valores& r, const std::vector<Grupo>& grupos,
             if (r.D[size_t(c)] > JogosAposta || (r.B[size_t(c)] > 0 && r.D[size_t(c)] > r.B[size_t(c)]))
                 m_rejeitaTudo = true;
     }
+    m_usaMaioresSeguidas = r.UsarSeguidas;
     m_usaPalavra =
         r.UsarQuantidade || r.UsarSeguidas || r.UsarInterrupcoes || r.UsarTrocas || r.UsarDiagonais;
     m_faixaMinimo = f.minimo;
@@ -180,6 +201,41 @@ Filtro::Filtro(const Restricoes::Valores& r, const std::vector<Grupo>& grupos,
         const size_t n = m_chaves->chaves.size();
         m_chaves->alta.assign(n * Total, 0);
         m_chaves->baixa.assign(n * Total, 0);
+        m_chaves->tabelado = true;
+        std::vector<int> menores;
+        for (const GrupoCompilado& g : compilados) {
+            if (g.maximoMargens < 0 || g.maximoMargens < g.minimoMargens) m_rejeitaTudo = true;
+            for (const ChaveCompilada& ch : g.chaves) {
+                qint64 menor = 0, maior = 0;
+                for (const auto& jogo : ch.pesos) {
+                    menor += *std::min_element(jogo.begin(), jogo.end());
+                    maior += *std::max_element(jogo.begin(), jogo.end());
+                }
+                menores.push_back(int(menor));
+                if (maior - menor > 0xFFFF) m_chaves->tabelado = false;
+            }
+        }
+        if (m_chaves->tabelado) {
+            size_t k = 0;
+            for (const GrupoCompilado& g : compilados)
+                for (const ChaveCompilada& ch : g.chaves) {
+                    qint64 maior = 0;
+                    for (const auto& jogo : ch.pesos) maior += *std::max_element(jogo.begin(), jogo.end());
+                    const Chaves::Chave& c = m_chaves->chaves[k];
+                    const size_t inicio = m_chaves->codigos.size();
+                    m_chaves->codigos.resize(inicio + size_t(maior - menores[k] + 1));
+                    uint32_t* codigo = m_chaves->codigos.data() + inicio;
+                    menores[k] -= int(inicio);
+                    for (size_t i = 0; i < m_chaves->codigos.size() - inicio; ++i) {
+                        const int s = menores[k] + int(inicio + i);
+                        const bool aceita = s >= c.aceitaMinimo && s <= c.aceitaMaximo;
+                        const bool margem = c.margem && ((s >= c.minimoMargem && s < c.minimoAcertos) ||
+                                                         (s > c.maximoAcertos && s <= c.maximoMargem));
+                        codigo[i] = (aceita == c.negativa ? Chaves::Falha : 0) | (margem ? 1 : 0);
+                    }
+                    ++k;
+                }
+        }
         size_t k = 0;
         for (const GrupoCompilado& g : compilados)
             for (const ChaveCompilada& ch : g.chaves) {
@@ -191,8 +247,8 @@ Filtro::Filtro(const Restricoes::Valores& r, const std::vector<Grupo>& grupos,
                         a += ch.pesos[size_t(j)][size_t(c)];
                         b += ch.pesos[size_t(j + MedidasMetades::Jogos)][size_t(c)];
                     }
-                    m_chaves->alta[k * Total + h] = a;
-                    m_chaves->baixa[h * n + k] = b;
+                    m_chaves->alta[k * Total + h] = m_chaves->tabelado ? a - menores[k] : a;
+                    m_chaves->baixa[k * Total + h] = b;
                 }
                 ++k;
             }
@@ -231,21 +287,24 @@ Filtro::~Filtro() {
     delete m_chaves;
 }
 
-bool Filtro::passaSeguidas(uint32_t alta, uint32_t baixa) const {
-    const auto& tab = Tabela();
-    const Metade& a = tab[alta];
-    const Metade& b = tab[baixa];
+inline bool Filtro::passaSeguidas(uint32_t alta, uint32_t baixa) const {
+    const Metade& a = m_metades[alta];
+    const Metade& b = m_metades[baixa];
     int maior = std::max(a.maior, b.maior);
     if (a.chaveUltima / 8 == b.chavePrimeira / 8) maior = std::max(maior, a.sufixo + b.prefixo);
     const uint64_t h =
-        a.corridasSemUltima + b.corridasSemPrimeira + BordasCorridas()[a.chaveUltima * 24u + b.chavePrimeira];
+        a.corridasSemUltima + b.corridasSemPrimeira + m_bordas[a.chaveUltima * 24u + b.chavePrimeira];
     const uint64_t acima = (h | GuardasCorridas) - m_corridasMinimo[size_t(maior)];
     const uint64_t abaixo = (m_corridasMaximo[size_t(maior)] | GuardasCorridas) - h;
     if ((acima & abaixo & GuardasCorridas) != GuardasCorridas) return false;
-    if (maior <= m_menorSeguida) return true;
+    return maior <= m_menorSeguida || passaSeguidasApagando(alta, baixa, maior);
+}
 
+bool Filtro::passaSeguidasApagando(uint32_t alta, uint32_t baixa, int maior) const {
     // The shorter lengths need the deletions. Those for a length are the ones of the next longer
     // length plus one round more, so one chain of deletions, from the longest run down, serves all.
+    const Metade& a = m_metades[alta];
+    const Metade& b = m_metades[baixa];
     MedidasCorridas r = MedidasCorridas::Junta(a, b);
     int c = maior;
     for (int L = std::min(6, maior - 1); L >= m_menorSeguida; --L) {
@@ -270,40 +329,52 @@ bool Filtro::passaSeguidas(uint32_t alta, uint32_t baixa) const {
 // The tests need not run in the program's order: a bet passes when it passes all of them, so the
 // cheap ones come first.
 inline bool Filtro::passa(uint32_t alta, uint32_t baixa, const int* pontosAlta) const {
-    const auto& tab = Tabela();
+    // Verdicts are gathered without branching: which bets fail is unpredictable, and one
+    // mispredicted jump costs more than the remaining look-ups.
+    bool ok = true;
     if (m_usaPalavra) {
-        const uint64_t w = Palavra(tab[alta], tab[baixa]);
+        const uint64_t w = Palavra(m_metades[alta], m_metades[baixa], m_fronteira);
         const uint64_t acima = (w | Guardas) - m_faixaMinimo;
         const uint64_t abaixo = (m_faixaMaximo | Guardas) - w;
-        if ((acima & abaixo & Guardas) != Guardas) return false;
+        ok &= (acima & abaixo & Guardas) == Guardas;
     }
     if (m_usaPercentuais) {
         const int s = m_percentualAlta[alta] + m_percentualBaixa[baixa];
-        if (s < m_percentualMinimo || s > m_percentualMaximo) return false;
-    }
-    if (m_chaves) {
-        const size_t n = m_chaves->chaves.size();
-        const int* pb = m_chaves->baixa.data() + size_t(baixa) * n;
-        for (const Chaves::Grupo& g : m_chaves->grupos) {
-            int margens = 0;
-            for (int k = g.inicio; k < g.fim; ++k) {
-                const Chaves::Chave& ch = m_chaves->chaves[size_t(k)];
-                const int s = pontosAlta[k] + pb[k];
-                if (ch.margem && ((s >= ch.minimoMargem && s < ch.minimoAcertos) ||
-                                  (s > ch.maximoAcertos && s <= ch.maximoMargem)))
-                    ++margens;
-                const bool aceita = s >= ch.aceitaMinimo && s <= ch.aceitaMaximo;
-                if (aceita == ch.negativa) return false;
-            }
-            if (margens < g.minimoMargens || margens > g.maximoMargens) return false;
-        }
+        ok &= (s >= m_percentualMinimo) & (s <= m_percentualMaximo);
     }
     if (!m_exclusao.empty()) {
         const uint32_t i = alta * Total + baixa;
-        if (m_exclusao[i >> 6] >> (i & 63) & 1) return false;
+        ok &= !(m_exclusao[i >> 6] >> (i & 63) & 1);
     }
-    if (m_usaSeguidas && !passaSeguidas(alta, baixa)) return false;
-    return true;
+    if (m_chaves) {
+        const int* pb = m_chaves->baixa.data() + baixa;
+        if (m_chaves->tabelado) {
+            const uint32_t* codigos = m_chaves->codigos.data();
+            for (const Chaves::Grupo& g : m_chaves->grupos) {
+                uint32_t soma = 0;
+                for (int k = g.inicio; k < g.fim; ++k) soma += codigos[pontosAlta[k] + pb[k * Total]];
+                const int margens = int(soma & 0xFFFF);
+                ok &= (soma < Chaves::Falha) & (margens >= g.minimoMargens) & (margens <= g.maximoMargens);
+            }
+        } else {
+            if (!ok) return false;
+            for (const Chaves::Grupo& g : m_chaves->grupos) {
+                int margens = 0;
+                for (int k = g.inicio; k < g.fim; ++k) {
+                    const Chaves::Chave& ch = m_chaves->chaves[size_t(k)];
+                    const int s = pontosAlta[k] + pb[k * Total];
+                    if (ch.margem && ((s >= ch.minimoMargem && s < ch.minimoAcertos) ||
+                                      (s > ch.maximoAcertos && s <= ch.maximoMargem)))
+                        ++margens;
+                    const bool aceita = s >= ch.aceitaMinimo && s <= ch.aceitaMaximo;
+                    if (aceita == ch.negativa) return false;
+                }
+                if (margens < g.minimoMargens || margens > g.maximoMargens) return false;
+            }
+        }
+    }
+    if (!ok) return false;
+    return !m_usaSeguidas || passaSeguidas(alta, baixa);
 }
 
 bool Filtro::Passa(uint32_t indice) const {
@@ -318,22 +389,135 @@ bool Filtro::Passa(uint32_t indice) const {
     return passa(alta, baixa, pontos.data());
 }
 
-void Filtro::percorre(const Trabalho& t, size_t tarefa, std::vector<uint64_t>& mapa, std::vector<int>& pontos,
+// The bets of one first half with all the second halves of a card, made for one combination of
+// switched-on tests so that the tests left out cost nothing. The tests run one after another over
+// the whole row, each in a tight loop: which bets fail is unpredictable, and a mispredicted jump per
+// bet costs more than finishing the cheap tests for all of them.
+template <int Palavra_, bool Percentuais_, bool Chaves_, bool Exclusao_, bool Seguidas_>
+void Filtro::varre(uint32_t alta, const uint16_t* baixas, size_t nBaixas, uint64_t* mapa,
+                   const int* pontosAlta, Lote& lote) const {
+    const Metade* const metades = m_metades;
+    const Metade& a = metades[alta];
+    uint8_t* const ok = lote.ok.data();
+    {
+        const uint64_t* const fronteira = m_fronteira;
+        const uint64_t* const fronteiraAlta = m_fronteira + a.ultimos * 9u;
+        const uint64_t somaAlta = a.soma;
+        const uint64_t minimo = m_faixaMinimo, maximo = m_faixaMaximo | Guardas;
+        const int percentualAlta = Percentuais_ ? m_percentualAlta[alta] : 0;
+        const int* const percentualBaixa = m_percentualBaixa.data();
+        const int percentualMinimo = m_percentualMinimo, percentualMaximo = m_percentualMaximo;
+        const uint64_t* const exclusao = m_exclusao.data();
+        const uint32_t indiceAlta = alta * Total;
+        for (size_t i = 0; i < nBaixas; ++i) {
+            const uint32_t baixa = baixas[i];
+            bool passa = true;
+            if constexpr (Palavra_ != 0) {
+                const Metade& b = metades[baixa];
+                const uint64_t w =
+                    Palavra_ == 2 ? Palavra(a, b, fronteira) : somaAlta + b.soma + fronteiraAlta[b.primeiros];
+                passa &= (((w | Guardas) - minimo) & (maximo - w) & Guardas) == Guardas;
+            }
+            if constexpr (Percentuais_) {
+                const int s = percentualAlta + percentualBaixa[baixa];
+                passa &= (s >= percentualMinimo) & (s <= percentualMaximo);
+            }
+            if constexpr (Exclusao_) {
+                const uint32_t k = indiceAlta + baixa;
+                passa &= !(exclusao[k >> 6] >> (k & 63) & 1);
+            }
+            ok[i] = passa;
+        }
+    }
+    if constexpr (Chaves_) {
+        // Four keys at a time, the sum kept in a register; a group's last block checks it.
+        const uint32_t* const codigos = m_chaves->codigos.data();
+        uint32_t* const soma = lote.soma.data();
+        for (const Chaves::Grupo& g : m_chaves->grupos) {
+            const int minimo = g.minimoMargens, maximo = g.maximoMargens;
+            for (int k0 = g.inicio; k0 < g.fim || k0 == g.inicio; k0 += 4) {
+                const uint32_t* c[4];
+                const int* pb[4];
+                for (int j = 0; j < 4; ++j) {
+                    const int k = k0 + j;
+                    const bool existe = k < g.fim;
+                    c[j] = existe ? codigos + pontosAlta[k] : lote.zeros.data();
+                    pb[j] = existe ? lote.pontosBaixa.data() + size_t(k) * nBaixas : lote.zeros32.data();
+                }
+                const bool primeiro = k0 == g.inicio, ultimo = k0 + 4 >= g.fim;
+                for (size_t i = 0; i < nBaixas; ++i) {
+                    uint32_t s4 = c[0][pb[0][i]] + c[1][pb[1][i]] + c[2][pb[2][i]] + c[3][pb[3][i]];
+                    if (!primeiro) s4 += soma[i];
+                    if (ultimo) {
+                        const int margens = int(s4 & 0xFFFF);
+                        ok[i] &= (s4 < Chaves::Falha) & (margens >= minimo) & (margens <= maximo);
+                    } else {
+                        soma[i] = s4;
+                    }
+                }
+            }
+        }
+    }
+    const uint32_t base = m_projecaoAlta[alta] * Total;
+    const uint32_t* const projecao = m_projecaoBaixa.data();
+    for (size_t i = 0; i < nBaixas; ++i) {
+        if (!ok[i]) continue;
+        const uint32_t baixa = baixas[i];
+        if constexpr (Seguidas_)
+            if (!passaSeguidas(alta, baixa)) continue;
+        const uint32_t k = base + projecao[baixa];
+        mapa[k >> 6] |= uint64_t(1) << (k & 63);
+    }
+}
+
+namespace {
+
+template <size_t... I> constexpr auto TabelaDeVarreduras(std::index_sequence<I...>) {
+    return std::array<Filtro::Varredura, sizeof...(I)>{
+        &Filtro::varre<int(I / 16), bool(I & 8), bool(I & 4), bool(I & 2), bool(I & 1)>...};
+}
+
+} // namespace
+
+void Filtro::percorre(const Trabalho& t, size_t tarefa, std::vector<uint64_t>& mapa, Lote& lote,
                       const std::atomic<bool>& interromper) const {
+    static constexpr auto varreduras = TabelaDeVarreduras(std::make_index_sequence<48>());
     const Trabalho::Tarefa& tf = t.tarefas[tarefa];
-    const Cartao cartao = (*t.cartoes)[tf.cartao];
-    std::vector<uint16_t> altas, baixas;
-    Metades(cartao, 0, altas);
-    Metades(cartao, MedidasMetades::Jogos, baixas);
+    if (lote.cartao != tf.cartao) {
+        const Cartao cartao = (*t.cartoes)[tf.cartao];
+        Metades(cartao, 0, lote.altas);
+        Metades(cartao, MedidasMetades::Jogos, lote.baixas);
+        lote.cartao = tf.cartao;
+        const size_t nb = lote.baixas.size();
+        lote.ok.resize(nb);
+        lote.soma.resize(nb);
+        lote.zeros32.assign(nb, 0);
+        if (m_chaves) {
+            // The second-half scores of the card's bets, key by key, side by side.
+            const size_t n = m_chaves->chaves.size();
+            lote.pontosBaixa.resize(n * nb);
+            for (size_t k = 0; k < n; ++k)
+                for (size_t i = 0; i < nb; ++i)
+                    lote.pontosBaixa[k * nb + i] = m_chaves->baixa[k * Total + lote.baixas[i]];
+        }
+    }
     const size_t n = m_chaves ? m_chaves->chaves.size() : 0;
-    pontos.resize(n);
+    lote.pontos.resize(n);
+    const bool rapido = !m_chaves || m_chaves->tabelado;
+    const int palavra = !m_usaPalavra ? 0 : m_usaMaioresSeguidas ? 2 : 1;
+    const Varredura v = varreduras[size_t(palavra * 16 + (m_usaPercentuais ? 8 : 0) + (m_chaves ? 4 : 0) +
+                                          (m_exclusao.empty() ? 0 : 2) + (m_usaSeguidas ? 1 : 0))];
     for (size_t ia = tf.inicio; ia < tf.fim; ++ia) {
         if (interromper.load(std::memory_order_relaxed)) return;
-        const uint32_t alta = altas[ia];
-        for (size_t k = 0; k < n; ++k) pontos[k] = m_chaves->alta[k * Total + alta];
+        const uint32_t alta = lote.altas[ia];
+        for (size_t k = 0; k < n; ++k) lote.pontos[k] = m_chaves->alta[k * Total + alta];
+        if (rapido) {
+            (this->*v)(alta, lote.baixas.data(), lote.baixas.size(), mapa.data(), lote.pontos.data(), lote);
+            continue;
+        }
         const uint32_t base = m_projecaoAlta[alta] * Total;
-        for (uint16_t baixa : baixas) {
-            if (!passa(alta, baixa, pontos.data())) continue;
+        for (uint16_t baixa : lote.baixas) {
+            if (!passa(alta, baixa, lote.pontos.data())) continue;
             const uint32_t i = base + m_projecaoBaixa[baixa];
             mapa[i >> 6] |= uint64_t(1) << (i & 63);
         }
@@ -387,12 +571,12 @@ std::optional<std::vector<Cartao>> Filtro::Aplica(const std::vector<Cartao>& car
     auto trabalha = [&](int w, bool principal) {
         std::vector<uint64_t>& mapa = mapas[size_t(w)];
         mapa.assign(PalavrasDoMapa, 0);
-        std::vector<int> pontos;
+        Lote lote;
         for (;;) {
             if (interromper.load(std::memory_order_relaxed)) return;
             const size_t i = proxima.fetch_add(1, std::memory_order_relaxed);
             if (i >= t.tarefas.size()) return;
-            percorre(t, i, mapa, pontos, interromper);
+            percorre(t, i, mapa, lote, interromper);
             if (restantes[t.tarefas[i].cartao].fetch_sub(1, std::memory_order_acq_rel) == 1)
                 feitos.fetch_add(1, std::memory_order_relaxed);
             if (principal && progresso) {
@@ -412,26 +596,50 @@ std::optional<std::vector<Cartao>> Filtro::Aplica(const std::vector<Cartao>& car
     }
     if (interromper.load()) return std::nullopt;
 
-    // Gather the survivors in index order: sorted, each once.
+    // Gather the survivors in index order: sorted, each once. Each thread takes a stretch of the
+    // map: merges the threads' maps there, counts, and writes its survivors at their place.
     std::vector<uint64_t>& mapa = mapas[0];
     if (mapa.empty()) mapa.assign(PalavrasDoMapa, 0);
-    for (size_t w = 1; w < mapas.size(); ++w)
-        for (size_t i = 0; i < PalavrasDoMapa; ++i) mapa[i] |= mapas[w][i];
-    size_t n = 0;
-    for (uint64_t p : mapa) n += size_t(std::popcount(p));
-    std::vector<Cartao> saida;
-    saida.reserve(n);
-    const auto& tab = Tabela();
-    for (size_t i = 0; i < PalavrasDoMapa; ++i) {
-        uint64_t p = mapa[i];
-        while (p) {
-            const uint32_t idx = uint32_t(i * 64 + size_t(std::countr_zero(p)));
-            p &= p - 1;
-            const uint64_t bits =
-                uint64_t(tab[idx / Total].bits) << (3 * MedidasMetades::Jogos) | tab[idx % Total].bits;
-            saida.push_back(Cartao{(bits & ~m_mascaraFixa) | m_bitsFixos});
+    const size_t partes = size_t(nThreads);
+    std::vector<size_t> contagem(partes + 1, 0);
+    auto trecho = [&](size_t p) {
+        return std::pair{PalavrasDoMapa * p / partes, PalavrasDoMapa * (p + 1) / partes};
+    };
+    auto junta = [&](size_t p) {
+        const auto [de, ate] = trecho(p);
+        size_t n = 0;
+        for (size_t i = de; i < ate; ++i) {
+            for (size_t w = 1; w < mapas.size(); ++w) mapa[i] |= mapas[w][i];
+            n += size_t(std::popcount(mapa[i]));
         }
-    }
+        contagem[p + 1] = n;
+    };
+    std::vector<Cartao> saida;
+    const Metade* const tab = m_metades;
+    auto escreve = [&](size_t p) {
+        const auto [de, ate] = trecho(p);
+        Cartao* out = saida.data() + contagem[p];
+        for (size_t i = de; i < ate; ++i) {
+            uint64_t bitsMapa = mapa[i];
+            while (bitsMapa) {
+                const uint32_t idx = uint32_t(i * 64 + size_t(std::countr_zero(bitsMapa)));
+                bitsMapa &= bitsMapa - 1;
+                const uint64_t bits =
+                    uint64_t(tab[idx / Total].bits) << (3 * MedidasMetades::Jogos) | tab[idx % Total].bits;
+                *out++ = Cartao{(bits & ~m_mascaraFixa) | m_bitsFixos};
+            }
+        }
+    };
+    auto emParalelo = [&](auto&& f) {
+        std::vector<std::thread> extras;
+        for (size_t p = 1; p < partes; ++p) extras.emplace_back(f, p);
+        f(size_t(0));
+        for (std::thread& th : extras) th.join();
+    };
+    emParalelo(junta);
+    for (size_t p = 0; p < partes; ++p) contagem[p + 1] += contagem[p];
+    saida.resize(contagem[partes]);
+    emParalelo(escreve);
     if (progresso) progresso(total, total);
     return saida;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MedidasMetades.h"
 #include "core/Cartao.h"
 #include "game/Restricoes.h"
 #include "keys/Grupo.h"
@@ -59,16 +60,29 @@ public:
     // were no bets before.
     static QString Desconto(qint64 apostasAntes, qint64 apostasDepois);
 
+    // One specialised loop over the second halves of a bet (see Filtro.cpp).
+    struct Lote;
+    using Varredura = void (Filtro::*)(uint32_t alta, const uint16_t* baixas, size_t nBaixas, uint64_t* mapa,
+                                       const int* pontosAlta, Lote& lote) const;
+    template <int Palavra_, bool Percentuais_, bool Chaves_, bool Exclusao_, bool Seguidas_>
+    void varre(uint32_t alta, const uint16_t* baixas, size_t nBaixas, uint64_t* mapa, const int* pontosAlta,
+               Lote& lote) const;
+
 private:
     struct Chaves;
     struct Trabalho;
     bool passa(uint32_t alta, uint32_t baixa, const int* pontosAlta) const;
     bool passaSeguidas(uint32_t alta, uint32_t baixa) const;
-    void percorre(const Trabalho& t, size_t tarefa, std::vector<uint64_t>& mapa, std::vector<int>& pontos,
+    bool passaSeguidasApagando(uint32_t alta, uint32_t baixa, int maior) const;
+    void percorre(const Trabalho& t, size_t tarefa, std::vector<uint64_t>& mapa, Lote& lote,
                   const std::atomic<bool>& interromper) const;
 
+    const MedidasMetades::Metade* m_metades;
+    const uint64_t* m_fronteira;
+    const uint64_t* m_bordas;
     bool m_rejeitaTudo = false;
     bool m_usaPalavra = false;
+    bool m_usaMaioresSeguidas = false;
     uint64_t m_faixaMinimo = 0, m_faixaMaximo = 0;
     bool m_usaPercentuais = false;
     int m_percentualMinimo = 0, m_percentualMaximo = 0;

@@ -126,7 +126,7 @@ using namespace MedidasMetades;
 
 inline uint64_t PalavraDoIndice(uint32_t indice) {
     const auto& t = Tabela();
-    return Palavra(t[indice / Total], t[indice % Total]);
+    return Palavra(t[indice / Total], t[indice % Total], Fronteira().data());
 }
 
 } // namespace

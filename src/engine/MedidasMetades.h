@@ -67,8 +67,9 @@ constexpr int RaiaDoTrinario(int t) {
 }
 
 // The column counts, longest runs, interruptions, column changes and diagonals of a whole bet.
-inline uint64_t Palavra(const Metade& alta, const Metade& baixa) {
-    uint64_t w = alta.soma + baixa.soma + Fronteira()[alta.ultimos * 9u + baixa.primeiros];
+// `fronteira` is Fronteira(), passed in so that hot loops fetch it once.
+inline uint64_t Palavra(const Metade& alta, const Metade& baixa, const uint64_t* fronteira) {
+    uint64_t w = alta.soma + baixa.soma + fronteira[alta.ultimos * 9u + baixa.primeiros];
     // Longest runs: the larger of both halves, lane by lane, then the run across the middle.
     const uint64_t a = alta.seguidas, b = baixa.seguidas;
     const uint64_t ge = (((a | Guardas) - b) & Guardas) >> (Largura - 1);
