@@ -75,8 +75,7 @@ std::unique_ptr<Filtro> JogoCli::FiltroDoJogo(const Jogo& jogo, const std::vecto
 
 Contadores JogoCli::ContadoresDe(const InformacoesJogo& informacoes) {
     Contadores c;
-    for (int i = 0; i < InformacoesJogo::Quantidade; ++i)
-        *Campo(c, QLatin1String(InformacoesJogo::Nomes[size_t(i)])) = informacoes.textos[size_t(i)];
+    informacoes.CopiaPara(c);
     return c;
 }
 

@@ -39,5 +39,28 @@ struct InformacoesJogo {
     }
     void Limpa() { textos = {}; }
 
+    // From and to any struct with members of the labels' names (the engine's counters), so the game
+    // file and the counter labels exchange their texts without this layer knowing the engine.
+    template <class C> static InformacoesJogo De(const C& c) {
+        InformacoesJogo i;
+        i.textos = {c.ApostasAntes,       c.VolantesAntes,     c.ValorAntes,      c.ApostasDepois,
+                    c.VolantesDepois,     c.ValorDepois,       c.Desconto,        c.Tempo,
+                    c.ApostasAgrupamento, c.VolantesAgrupados, c.ValorAgrupamento};
+        return i;
+    }
+    template <class C> void CopiaPara(C& c) const {
+        c.ApostasAntes = textos[0];
+        c.VolantesAntes = textos[1];
+        c.ValorAntes = textos[2];
+        c.ApostasDepois = textos[3];
+        c.VolantesDepois = textos[4];
+        c.ValorDepois = textos[5];
+        c.Desconto = textos[6];
+        c.Tempo = textos[7];
+        c.ApostasAgrupamento = textos[8];
+        c.VolantesAgrupados = textos[9];
+        c.ValorAgrupamento = textos[10];
+    }
+
     friend bool operator==(const InformacoesJogo&, const InformacoesJogo&) = default;
 };

@@ -318,3 +318,24 @@ TEST(ArquivoJogo, LimpaJogoVoltaAoJogoVazio) {
     EXPECT_TRUE(jogo.grupos().grupos().empty());
     EXPECT_EQ(jogo.grade().jogosComPalpite(), 0);
 }
+
+TEST(ArquivoJogo, InformacoesTrocamTextosComOsContadores) {
+    struct Rotulos {
+        QString ApostasAntes, VolantesAntes, ValorAntes, ApostasDepois, VolantesDepois, ValorDepois, Desconto,
+            Tempo, ApostasAgrupamento, VolantesAgrupados, ValorAgrupamento, ApostasVolantes;
+    } r;
+    r.ApostasAntes = "4782969";
+    r.Desconto = "87,5%";
+    r.ValorAgrupamento = "R$ 2,00";
+    r.ApostasVolantes = "fora do jogo";
+    const InformacoesJogo info = InformacoesJogo::De(r);
+    EXPECT_EQ(info.texto("ApostasAntes"), "4782969");
+    EXPECT_EQ(info.texto("Desconto"), "87,5%");
+    EXPECT_EQ(info.textos.back(), "R$ 2,00");
+    EXPECT_EQ(info.texto("ApostasVolantes"), "");
+    Rotulos volta;
+    info.CopiaPara(volta);
+    EXPECT_EQ(volta.ApostasAntes, "4782969");
+    EXPECT_EQ(volta.ValorAgrupamento, "R$ 2,00");
+    EXPECT_EQ(volta.ApostasVolantes, "");
+}
