@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #ifdef Q_OS_WIN
+#include <fcntl.h>
 #include <io.h>
 #define isatty _isatty
 #else
@@ -94,6 +95,10 @@ bool EscreveSaida(const QString& caminho, const QByteArray& bytes, QString* erro
     }
     if (caminho.isEmpty() || caminho == QLatin1String("-")) {
         Out().flush();
+#ifdef Q_OS_WIN
+        // Card files end lines with CR LF themselves; text mode would add another CR.
+        _setmode(_fileno(stdout), _O_BINARY);
+#endif
         const bool ok = std::fwrite(bytes.constData(), 1, bytes.size(), stdout) == size_t(bytes.size()) &&
                         std::fflush(stdout) == 0;
         if (!ok && erro) *erro = QStringLiteral("não foi possível escrever na saída padrão.");
