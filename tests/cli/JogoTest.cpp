@@ -210,3 +210,13 @@ TEST(JogoCli, ArquivoQueNaoEJogoMostraJogoVazio) {
     // Refused by the grid, not by the file.
     EXPECT_EQ(Executa({"gerar", lixo}).status, 4);
 }
+
+TEST(JogoCli, ExemplosGeramOsVolantesQueOsAcompanham) {
+    for (const char* nome : {"Letras", "Chaves", "Restricoes"}) {
+        const QString base = QStringLiteral(PALPITRON_TEST_DATA "/../../examples/") + QLatin1String(nome);
+        const Execucao e = Executa({"gerar", base + QStringLiteral(".jgo")});
+        EXPECT_EQ(e.status, 0) << nome << e.err.toStdString();
+        EXPECT_EQ(e.out, Bytes(base + QStringLiteral(".vol"))) << nome;
+        EXPECT_FALSE(e.out.isEmpty()) << nome;
+    }
+}
