@@ -73,10 +73,11 @@ void ModeloCartoes::OrdenaCartoes() {
 bool ModeloCartoes::excluiLinha(int linha) {
     if (linha < 0 || linha >= int(m_ordem.size())) return false;
     const uint32_t mostrada = m_ordem[size_t(linha)];
+    if (mostrada >= m_lista->tamanho()) return false; // rows older than the list: nothing safe to do
     const Cartao c = (*m_lista)[mostrada];
     // The entry removed is the first equal one; the rows keep showing the same texts.
-    uint32_t primeira = 0;
-    while ((*m_lista)[primeira] != c) ++primeira;
+    const auto& cartoes = m_lista->cartoes();
+    const uint32_t primeira = uint32_t(std::find(cartoes.begin(), cartoes.end(), c) - cartoes.begin());
     m_lista->exclui(c);
 
     beginRemoveRows(QModelIndex(), linha, linha);
@@ -93,7 +94,7 @@ bool ModeloCartoes::excluiLinha(int linha) {
 }
 
 void ModeloCartoes::trocaLinha(int linha, Cartao novo) {
-    if (linha < 0 || linha >= int(m_ordem.size())) return;
+    if (linha < 0 || linha >= int(m_ordem.size()) || m_ordem[size_t(linha)] >= m_lista->tamanho()) return;
     const Cartao antigo = cartaoDaLinha(linha);
     const auto& cartoes = m_lista->cartoes();
     const size_t primeira = size_t(std::find(cartoes.begin(), cartoes.end(), antigo) - cartoes.begin());

@@ -59,6 +59,11 @@ TEST(ModeloCartoes, ExcluiLinha) {
     EXPECT_EQ(Linhas(m), QStringList({"00001-44444444444444", "00002-11111111111117"}));
     EXPECT_EQ(lista.tamanho(), 2u);
     EXPECT_FALSE(m.excluiLinha(5));
+    lista.limpa(); // rows not rebuilt yet: refused, never read past the list
+    EXPECT_FALSE(m.excluiLinha(0));
+    m.trocaLinha(0, C("77777777777777"));
+    EXPECT_TRUE(lista.vazia());
+    EXPECT_FALSE(m.data(m.index(0)).isValid());
 
     // Unsorted list with a repeated card: the first equal entry goes, the rows keep their texts.
     ListaCartoes solta;
