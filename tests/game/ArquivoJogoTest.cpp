@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <random>
+
 #include <unistd.h>
 
 namespace {
@@ -338,4 +340,64 @@ TEST(ArquivoJogo, InformacoesTrocamTextosComOsContadores) {
     EXPECT_EQ(volta.ApostasAntes, "4782969");
     EXPECT_EQ(volta.ValorAgrupamento, "R$ 2,00");
     EXPECT_EQ(volta.ApostasVolantes, "");
+}
+
+// Whatever a hand-edited file holds, the loaded game keeps the rules the screen keeps.
+TEST(ArquivoJogo, ValoresEstranhosNuncaQuebramAsRegras) {
+    Jogo rico;
+    PreencheJogoRico(rico);
+    ProfileFile modelo;
+    ArquivoJogo::Escreve(rico, modelo, QStringLiteral("x.vol"));
+    const char* const valores[] = {"-5", "0",          "1",           "2",        "7",  "13", "14",
+                                   "99", "2147483647", "-2147483648", "abc",      "",   "A",  "G",
+                                   "Z",  "a",          "255",         "16777215", "3 ", "S",  "N"};
+    std::mt19937 aleatorio(2026);
+    for (int rodada = 0; rodada < 150; ++rodada) {
+        ProfileFile p;
+        for (const QString& secao : modelo.sections())
+            for (const QString& chave : modelo.keys(secao))
+                p.writeString(secao, chave,
+                              aleatorio() % 3 ? modelo.readString(secao, chave)
+                                              : QLatin1String(valores[aleatorio() % std::size(valores)]));
+        Jogo jogo;
+        ArquivoJogo::CarregaJogo(jogo, p);
+        const Grade& g = jogo.grade();
+        for (int i = 1; i <= 7; ++i) {
+            EXPECT_LE(0, g.min(i));
+            EXPECT_LE(g.min(i), g.max(i)) << "letra " << i;
+            EXPECT_LE(g.max(i), g.contagem(i)) << "letra " << i;
+        }
+        EXPECT_LE(0, g.minCC());
+        EXPECT_LE(g.minCC(), g.maxCC());
+        EXPECT_LE(g.maxCC(), g.letrasUsadas());
+        for (int n = 1; n <= 14; ++n)
+            for (int c = 0; c < 3; ++c) {
+                if (!g.letra(n, c).isNull()) {
+                    EXPECT_TRUE(g.marcada(n, c) && !g.fixa(n, c)) << n << "/" << c;
+                }
+            }
+        const Restricoes& r = jogo.restricoes();
+        const struct {
+            const char* minimo;
+            const char* maximo;
+            int limite;
+        } pares[] = {{"C1", "A1", 14},
+                     {"CX", "AX", 14},
+                     {"C2", "A2", 14},
+                     {"D1", "B1", 14},
+                     {"DX", "BX", 14},
+                     {"D2", "B2", 14},
+                     {"IntMin", "IntMax", 13},
+                     {"TrocasMin", "TrocasMax", 13},
+                     {"DiagonaisMin", "DiagonaisMax", 6}};
+        for (const auto& par : pares) {
+            EXPECT_LE(0, r.valor(par.minimo)) << par.minimo;
+            EXPECT_LE(r.valor(par.minimo), r.valor(par.maximo)) << par.minimo;
+            EXPECT_LE(r.valor(par.maximo), par.limite) << par.maximo;
+        }
+        if (HasFailure()) {
+            ADD_FAILURE() << QString::fromLatin1(p.toBytes()).toStdString();
+            break;
+        }
+    }
 }
