@@ -51,6 +51,7 @@ const Comando Comandos[] = {
      "JOGO.jgo CARTOES.vol [--exclusao LISTA.vol] [--saida ARQ.vol]",
      "aplica as restrições do jogo aos volantes"},
     {"estado", CmdEstado, "JOGO.jgo", "mostra o jogo aberto, em JSON, pelos nomes dos controles"},
+    {"medidas", CmdMedidas, "[--1x2] APOSTA...", "mostra as medidas de sequência de cada aposta"},
 };
 
 } // namespace
