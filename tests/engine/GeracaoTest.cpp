@@ -180,3 +180,17 @@ TEST_F(GeracaoTest, ComOFiltroDeRestricoes) {
     EXPECT_TRUE(std::is_sorted(resultado.cartoes.begin(), resultado.cartoes.end()));
     EXPECT_FALSE(FiltroDeRestricoesDe(nullptr, interromper));
 }
+
+TEST_F(GeracaoTest, ListaSemOrdenacaoRecebeNaOrdemDeProducao) {
+    // The grid of the worked example: six cards, in production order once sorting is off.
+    EntradaGeracao e = GradeDeTeste({"A*.", ".A*", "**B"});
+    e.min = {1, 0};
+    e.max = {1, 1};
+    e.maxCC = 2;
+    parametros.ordem = OrdemDosCartoes::Chegada;
+    const auto r = GeraVolantes(e, parametros, {}, {}, interromper);
+    ASSERT_EQ(r.cartoes.size(), 6u);
+    EXPECT_EQ(r.cartoes.front(), C("42144444444444"));
+    EXPECT_EQ(r.cartoes.back(), C("41644444444444"));
+    EXPECT_EQ(r.contadores.VolantesAntes, "6");
+}
