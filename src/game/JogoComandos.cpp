@@ -35,6 +35,7 @@ void JogoComandos::carrega(const QString& arquivo, const ProfileFile& perfil) {
 }
 
 bool JogoComandos::GravaJogo(const QString& arquivo) {
+    if (m_janela.antesDeGravar) m_janela.antesDeGravar();
     QString erro;
     if (!ArquivoJogo::GravaJogo(m_jogo, arquivo, &erro)) {
         if (m_janela.erro) m_janela.erro(erro);

@@ -37,6 +37,9 @@ public:
         std::function<void()> limpaJanela;
         // Before a game is loaded: the hover texts of LabelVolantes and LabelConferencia cleared.
         std::function<void()> antesDeCarregar;
+        // Before a game is written: whatever the window holds outside the models is brought into the
+        // game (the counter labels, through Jogo::DefineInformacoes).
+        std::function<void()> antesDeGravar;
         // AbreVolantes of the card file beside the game (nothing when it does not exist).
         std::function<void(const QString& arquivoVolantes)> abreVolantes;
         // The card list's "Salvar" to the card file beside the game.

@@ -16,6 +16,7 @@ struct JanelaDeTeste {
     QList<JogoComandos::Resposta> respostas;
     QStringList erros, titulos, volantesAbertos, volantesSalvos, perguntas;
     int limpezas = 0;
+    int gravacoes = 0;
     bool salvar = false;
 
     JogoComandos::Janela janela() {
@@ -32,6 +33,7 @@ struct JanelaDeTeste {
         j.limpaJanela = [this] { ++limpezas; };
         j.abreVolantes = [this](const QString& v) { volantesAbertos << v; };
         j.salvaVolantes = [this](const QString& v) { volantesSalvos << v; };
+        j.antesDeGravar = [this] { ++gravacoes; };
         return j;
     }
 };
@@ -63,6 +65,7 @@ TEST(ArquivoJogoComandos, SalvarComoDepoisSalvar) {
     EXPECT_EQ(c.comandos.pasta(), c.pasta.path());
     EXPECT_EQ(c.janela.titulos, QStringList{arquivo});
     EXPECT_EQ(c.janela.volantesSalvos, QStringList{c.caminho("Rodada.vol")});
+    EXPECT_EQ(c.janela.gravacoes, 1);
 
     // "Salvar" writes to the same file without asking.
     QFile::remove(arquivo);
