@@ -47,10 +47,13 @@ QStringList Concursos::Secoes() const {
     return ProfileFile(m_arquivo).sections();
 }
 
+int Concursos::ListCompare(const QString& a, const QString& b) {
+    return QString::compare(b, a, Qt::CaseInsensitive);
+}
+
 void Concursos::OrdenaLista(QStringList& nomes) {
-    std::stable_sort(nomes.begin(), nomes.end(), [](const QString& a, const QString& b) {
-        return QString::compare(a, b, Qt::CaseInsensitive) > 0;
-    });
+    std::stable_sort(nomes.begin(), nomes.end(),
+                     [](const QString& a, const QString& b) { return ListCompare(a, b) < 0; });
 }
 
 QStringList Concursos::ItensEscolha() const {

@@ -29,7 +29,9 @@ public:
 
     // Section names in file order.
     QStringList Secoes() const;
-    // The order the register window shows: descending, comparing as text without regard to case.
+    // The order the register window shows: descending, comparing as text without regard to case (the
+    // leading zeros put the newest draw first). Negative when `a` comes before `b`.
+    static int ListCompare(const QString& a, const QString& b);
     static void OrdenaLista(QStringList& nomes);
     // The items of the main window's draw choice: section names sorted by text, highest first,
     // followed by one empty item.

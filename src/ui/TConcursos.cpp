@@ -122,9 +122,7 @@ QListWidgetItem* TConcursos::Item(const QString& nome) const {
 
 QListWidgetItem* TConcursos::InsereItem(const QString& nome) {
     int linha = 0;
-    while (linha < List->count() &&
-           QString::compare(List->item(linha)->text(), nome, Qt::CaseInsensitive) > 0)
-        ++linha;
+    while (linha < List->count() && Concursos::ListCompare(List->item(linha)->text(), nome) < 0) ++linha;
     auto* item = new QListWidgetItem(style()->standardIcon(QStyle::SP_FileIcon), nome);
     List->insertItem(linha, item);
     return item;

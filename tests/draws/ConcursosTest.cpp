@@ -75,6 +75,8 @@ TEST_F(ConcursosTest, OrdemDaEscolhaEDaLista) {
     Concursos::OrdenaLista(nomes);
     EXPECT_EQ(nomes, (QStringList{QStringLiteral("ABD"), QStringLiteral("abc"), QStringLiteral("99999"),
                                   QStringLiteral("100000"), QStringLiteral("00001")}));
+    EXPECT_LT(Concursos::ListCompare(QStringLiteral("00613"), QStringLiteral("00612")), 0);
+    EXPECT_EQ(Concursos::ListCompare(QStringLiteral("abc"), QStringLiteral("ABC")), 0);
 }
 
 TEST_F(ConcursosTest, ApagaASecaoInteira) {
