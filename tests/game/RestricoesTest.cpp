@@ -1,0 +1,196 @@
+#include "game/Restricoes.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+TEST(Restricoes, ValoresDeProjeto) {
+    Restricoes r;
+    const Restricoes::Valores& v = r.valores();
+    EXPECT_EQ(v.C, (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(v.A, (std::array<int, 3>{14, 14, 14}));
+    EXPECT_EQ(v.B, (std::array<int, 3>{14, 14, 14}));
+    EXPECT_EQ(r.valor("IntMax"), 13);
+    EXPECT_EQ(r.valor("TrocasMax"), 13);
+    EXPECT_EQ(r.valor("DiagonaisMax"), 6);
+    EXPECT_EQ(r.valor("SegMax2"), 5);
+    EXPECT_EQ(r.maximo("DiagonaisMax"), 6);
+    EXPECT_EQ(r.maximo("IntMax"), 13);
+    for (const QString& nome : Restricoes::Interruptores()) EXPECT_FALSE(r.usar(nome)) << nome.toStdString();
+    EXPECT_EQ(Restricoes::Edicoes().size(), 26);
+    // The presets behind ComboSeguidas.
+    const int maximos[5] = {5, 3, 3, 2, 2};
+    for (int item = 1; item <= 5; ++item)
+        for (const ASeguida& a : r.seguida(item).ASeguidas) {
+            EXPECT_EQ(a.Min, 0);
+            EXPECT_EQ(a.Max, maximos[item - 1]);
+        }
+}
+
+// Each edit is held to its range, then clamped against its partner.
+TEST(Restricoes, PresilhasDosPares) {
+    struct Caso {
+        const char* parceiro;
+        int valorParceiro;
+        const char* nome;
+        int digitado;
+        int esperado;
+    } casos[] = {
+        {"A1", 7, "C1", 9, 7},
+        {"C1", 5, "A1", 3, 5},
+        {"A1", 14, "C1", -3, 0},
+        {"AX", 14, "CX", 20, 14},
+        {"D2", 4, "B2", 2, 4},
+        {"B1", 14, "D1", 6, 6},
+        {"IntMax", 13, "IntMin", 14, 13},
+        {"IntMin", 0, "IntMax", 14, 13},
+        {"IntMin", 4, "IntMax", 1, 4},
+        {"TrocasMin", 9, "TrocasMax", 8, 9},
+        {"DiagonaisMax", 6, "DiagonaisMin", 9, 6},
+        {"DiagonaisMin", 2, "DiagonaisMax", 10, 6},
+        {"SegMin1", 0, "SegMax1", 9, 5},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Restricoes r;
+        r.Altera(c.parceiro, c.valorParceiro);
+        QSignalSpy modificado(&r, &Restricoes::modificado);
+        EXPECT_EQ(r.Altera(c.nome, c.digitado), c.esperado);
+        EXPECT_EQ(r.valor(c.nome), c.esperado);
+        EXPECT_EQ(r.valor(c.parceiro), c.valorParceiro);
+        EXPECT_EQ(modificado.count() > 0, QByteArray(c.nome).startsWith("Seg") ? false : true);
+    }
+}
+
+TEST(Restricoes, InterruptoresMarcamModificado) {
+    Restricoes r;
+    QSignalSpy modificado(&r, &Restricoes::modificado);
+    for (const QString& nome : Restricoes::Interruptores()) {
+        r.UsarQuantidadeClick(nome, true);
+        EXPECT_TRUE(r.usar(nome));
+    }
+    EXPECT_EQ(modificado.count(), 7);
+    EXPECT_TRUE(r.valores().UsarQuantidadeSeguidas);
+    r.UsarQuantidadeClick("NaoExiste", true);
+    EXPECT_EQ(modificado.count(), 7);
+}
+
+TEST(Restricoes, ComboSeguidas) {
+    Restricoes r;
+    EXPECT_EQ(Restricoes::ItensComboSeguidas().first(), QString(17, ' '));
+    EXPECT_EQ(Restricoes::ItensComboSeguidas().at(3), "4 Seguidas");
+    r.ComboSeguidasChange(2); // "3 Seguidas"
+    EXPECT_EQ(r.valor("SegMin1"), 0);
+    EXPECT_EQ(r.valor("SegMaxX"), 3);
+    QSignalSpy modificado(&r, &Restricoes::modificado);
+    r.Altera("SegMinX", 2);
+    r.Altera("SegMax2", 1); // no consistency between the two is enforced here
+    EXPECT_EQ(r.seguida(2).ASeguidas[1].Min, 2);
+    EXPECT_EQ(r.seguida(2).ASeguidas[2].Max, 1);
+    EXPECT_EQ(r.valores().Seguidas[1].ASeguidas[1].Min, 2);
+    EXPECT_EQ(modificado.count(), 0);
+    r.ComboSeguidasChange(0); // the blank item shows zeros and stores nothing
+    for (const char* nome : {"SegMin1", "SegMinX", "SegMin2", "SegMax1", "SegMaxX", "SegMax2"})
+        EXPECT_EQ(r.valor(nome), 0) << nome;
+    r.Altera("SegMax1", 4);
+    EXPECT_EQ(r.seguida(1), TSeguida(5, 5, 5));
+    r.ComboSeguidasChange(2);
+    EXPECT_EQ(r.valor("SegMinX"), 2);
+    TSeguida nova(1, 2, 3);
+    r.defineSeguida(2, nova);
+    EXPECT_EQ(r.valor("SegMax2"), 3);
+}
+
+TEST(Restricoes, SomasPercentuais) {
+    Restricoes r;
+    EXPECT_EQ(r.LabelPercentualMinimo(), "(0)");
+    EXPECT_EQ(r.LabelPercentualMaximo(), "(0)");
+    EXPECT_EQ(r.valor("PercentualMinimo"), 0);
+    EXPECT_EQ(r.valor("PercentualMaximo"), 0);
+    EXPECT_EQ(r.dica("PercentualMinimo"), "");
+    r.Percentual1_1Change(1, 0, "50");
+    r.Percentual1_1Change(1, 1, "30");
+    r.Percentual1_1Change(1, 2, "20");
+    for (int j = 2; j <= 14; ++j) {
+        r.Percentual1_1Change(j, 0, "40");
+        r.Percentual1_1Change(j, 1, "30");
+        r.Percentual1_1Change(j, 2, "30");
+    }
+    EXPECT_EQ(r.somaMinima(), 410);
+    EXPECT_EQ(r.somaMaxima(), 570);
+    EXPECT_EQ(r.LabelPercentualMinimo(), "(410)");
+    EXPECT_EQ(r.LabelPercentualMaximo(), "(570)");
+    EXPECT_EQ(r.valor("PercentualMinimo"), 410);
+    EXPECT_EQ(r.valor("PercentualMaximo"), 570);
+    EXPECT_EQ(r.Altera("PercentualMinimo", 100), 410); // held to the sums
+    EXPECT_EQ(r.Altera("PercentualMinimo", 456), 456);
+    EXPECT_EQ(r.dica("PercentualMinimo"), "80,00");
+    EXPECT_EQ(r.dica("PercentualMaximo"), "100,00");
+    // A text that is not a number leaves the sums as they were until it is corrected.
+    r.Percentual1_1Change(1, 0, "5a");
+    EXPECT_EQ(r.somaMaxima(), 570);
+    r.Percentual1_1Exit(1, 0);
+    EXPECT_EQ(r.percentual(1, 0), "0");
+    EXPECT_EQ(r.somaMaxima(), 520 + 30);
+    EXPECT_EQ(r.somaMinima(), 390);
+    // The minimum follows when the largest sum drops below it.
+    EXPECT_LE(r.valor("PercentualMinimo"), r.somaMaxima());
+    EXPECT_EQ(r.valor("PercentualMaximo"), r.somaMaxima());
+}
+
+TEST(Restricoes, SaidaDoPercentualCorrigeOTexto) {
+    struct Caso {
+        const char* digitado;
+        const char* corrigido;
+    } casos[] = {{"150", "100"}, {"-5", "0"},  {"abc", "0"}, {"100", "100"},
+                 {"0", "0"},     {"07", "07"}, {"", ""}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        Restricoes r;
+        r.Percentual1_1Change(3, 1, c.digitado);
+        QSignalSpy modificado(&r, &Restricoes::modificado);
+        r.Percentual1_1Exit(3, 1);
+        EXPECT_EQ(r.percentual(3, 1), c.corrigido);
+        EXPECT_EQ(modificado.count(), QByteArray(c.digitado).isEmpty() ? 0 : 1);
+        int v = 0;
+        Restricoes::LeInteiro(c.corrigido, &v);
+        EXPECT_EQ(r.somaMaxima(), v); // the sums follow the corrected text
+    }
+    // Emptying a filled edit is a change of the game as well.
+    Restricoes r;
+    r.Percentual1_1Change(2, 2, "40");
+    r.Percentual1_1Exit(2, 2);
+    r.Percentual1_1Change(2, 2, "");
+    QSignalSpy modificado(&r, &Restricoes::modificado);
+    r.Percentual1_1Exit(2, 2);
+    EXPECT_EQ(modificado.count(), 1);
+}
+
+TEST(Restricoes, SomaPercentuaisDaAposta) {
+    Restricoes r;
+    r.Percentual1_1Change(1, 0, "50");
+    r.Percentual1_1Change(1, 1, "30");
+    r.Percentual1_1Change(14, 2, "25");
+    r.Percentual1_1Change(7, 2, "x");
+    EXPECT_EQ(r.SomaPercentuais(QString("44444444444441")), 75);
+    EXPECT_EQ(r.SomaPercentuais(QString("24444444444444")), 30);
+    EXPECT_EQ(r.SomaPercentuais(*Cartao::fromLatin1("11111111111111", 14)), 25); // "x" counts 0
+}
+
+TEST(Restricoes, LimpaRestricoes) {
+    Restricoes r;
+    r.UsarQuantidadeClick("UsarTrocas", true);
+    r.Altera("C2", 5);
+    r.Altera("DiagonaisMax", 2);
+    r.Percentual1_1Change(4, 0, "60");
+    r.ComboSeguidasChange(3);
+    r.Altera("SegMax1", 1);
+    r.LimpaRestricoes();
+    EXPECT_FALSE(r.usar("UsarTrocas"));
+    EXPECT_EQ(r.valor("C2"), 0);
+    EXPECT_EQ(r.valor("DiagonaisMax"), 6);
+    EXPECT_EQ(r.percentual(4, 0), "");
+    EXPECT_EQ(r.somaMaxima(), 0);
+    EXPECT_EQ(r.LabelPercentualMaximo(), "(0)");
+    EXPECT_EQ(r.seguida(3).ASeguidas[0].Max, 1); // the run presets stay
+}
