@@ -1,10 +1,16 @@
+#include "ui/Estilo.h"
+#include "ui/TMain.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Palpitron 2.7.2"));
-    w.show();
+    QApplication::setApplicationName(QStringLiteral("Palpitron"));
+    QApplication::setApplicationVersion(QStringLiteral("2.7.2"));
+    AplicaEstilo(app);
+
+    TMain main(true, QApplication::arguments());
+    if (!main.Iniciado()) return 0;
+    main.show();
     return app.exec();
 }
