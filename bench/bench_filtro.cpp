@@ -101,10 +101,31 @@ void BM_FiltroSoColunas(benchmark::State& state) {
     Roda(state, v, {});
 }
 
+// "Aplicar Restrições" over a list already filtered: every card a single bet.
+void BM_FiltroApostasSimples(benchmark::State& state) {
+    std::atomic<bool> parar{false};
+    Restricoes::Valores soColunas;
+    soColunas.UsarQuantidade = true;
+    soColunas.C = {3, 2, 2};
+    const std::vector<Cartao> apostas = *Filtro(soColunas, {}).Aplica(Triplos, parar);
+    const Restricoes::Valores v = TodasLigadas();
+    const std::vector<Grupo> grupos = TresGrupos();
+    size_t sobreviventes = 0;
+    for (auto _ : state) {
+        auto r = Filtro(v, grupos).Aplica(apostas, parar, {}, int(state.range(0)));
+        sobreviventes = r->size();
+        benchmark::DoNotOptimize(r);
+    }
+    state.counters["sobreviventes"] = double(sobreviventes);
+    state.counters["apostas/s"] =
+        benchmark::Counter(double(apostas.size()) * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
 } // namespace
 
 // Memory first: the peak of the process only grows.
 BENCHMARK(BM_FiltroCompleto)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FiltroSoColunas)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FiltroApostasSimples)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

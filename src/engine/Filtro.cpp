@@ -36,6 +36,41 @@ void Metades(Cartao cartao, int primeiro, std::vector<uint16_t>& saida) {
     }
 }
 
+// Index of a single bet straight from its packed digits, or -1 for a card that is not one: looked up
+// three and four matches at a time.
+struct Indices {
+    std::array<int16_t, 512> tres{};
+    std::array<int16_t, 4096> quatro{};
+    Indices() {
+        auto preenche = [](auto& tabela, int jogos) {
+            for (size_t bits = 0; bits < tabela.size(); ++bits) {
+                int v = 0;
+                for (int j = jogos - 1; j >= 0 && v >= 0; --j) {
+                    const int d = int(bits >> (3 * j)) & 7;
+                    v = (d == 1 || d == 2 || d == 4) ? v * 3 + Aposta::TrinarioDoValor(d) : -1;
+                }
+                tabela[bits] = int16_t(v);
+            }
+        };
+        preenche(tres, 3);
+        preenche(quatro, 4);
+    }
+    int metade(uint64_t bits) const { // 21 bits: 3 matches, then 4
+        const int a = tres[(bits >> 12) & 511], b = quatro[bits & 4095];
+        return (a | b) < 0 ? -1 : a * 81 + b;
+    }
+    int64_t indice(Cartao c) const {
+        if (c.bits >> 42) return -1;
+        const int a = metade(c.bits >> 21), b = metade(c.bits & 0x1FFFFF);
+        return (a | b) < 0 ? -1 : int64_t(a) * Total + b;
+    }
+};
+
+const Indices& IndicesSimples() {
+    static const Indices tabela;
+    return tabela;
+}
+
 int Percentual(const QString& texto) {
     int v = 0;
     return Restricoes::LeInteiro(texto, &v) ? v : 0;
@@ -81,6 +116,8 @@ struct Filtro::Trabalho {
     struct Tarefa {
         uint32_t cartao;
         uint16_t inicio, fim; // slice of the card's first-half values
+        // Single bets sharing their first half: the cards cartao … simplesAte - 1 (0 for a card).
+        uint32_t simplesAte = 0;
     };
     const std::vector<Cartao>* cartoes = nullptr;
     std::vector<Tarefa> tarefas;
@@ -483,11 +520,25 @@ void Filtro::percorre(const Trabalho& t, size_t tarefa, std::vector<uint64_t>& m
                       const std::atomic<bool>& interromper) const {
     static constexpr auto varreduras = TabelaDeVarreduras(std::make_index_sequence<48>());
     const Trabalho::Tarefa& tf = t.tarefas[tarefa];
-    if (lote.cartao != tf.cartao) {
-        const Cartao cartao = (*t.cartoes)[tf.cartao];
-        Metades(cartao, 0, lote.altas);
-        Metades(cartao, MedidasMetades::Jogos, lote.baixas);
-        lote.cartao = tf.cartao;
+    uint16_t inicio = tf.inicio, fim = tf.fim;
+    if (tf.simplesAte) {
+        const std::vector<Cartao>& cartoes = *t.cartoes;
+        const Indices& simples = IndicesSimples();
+        lote.altas.assign(1, uint16_t(simples.indice(cartoes[tf.cartao]) / Total));
+        lote.baixas.clear();
+        for (uint32_t i = tf.cartao; i < tf.simplesAte; ++i)
+            lote.baixas.push_back(uint16_t(simples.metade(cartoes[i].bits & 0x1FFFFF)));
+        lote.cartao = size_t(-1);
+        inicio = 0;
+        fim = 1;
+    }
+    if (tf.simplesAte || lote.cartao != tf.cartao) {
+        if (!tf.simplesAte) {
+            const Cartao cartao = (*t.cartoes)[tf.cartao];
+            Metades(cartao, 0, lote.altas);
+            Metades(cartao, MedidasMetades::Jogos, lote.baixas);
+            lote.cartao = tf.cartao;
+        }
         const size_t nb = lote.baixas.size();
         lote.ok.resize(nb);
         lote.soma.resize(nb);
@@ -507,7 +558,7 @@ void Filtro::percorre(const Trabalho& t, size_t tarefa, std::vector<uint64_t>& m
     const int palavra = !m_usaPalavra ? 0 : m_usaMaioresSeguidas ? 2 : 1;
     const Varredura v = varreduras[size_t(palavra * 16 + (m_usaPercentuais ? 8 : 0) + (m_chaves ? 4 : 0) +
                                           (m_exclusao.empty() ? 0 : 2) + (m_usaSeguidas ? 1 : 0))];
-    for (size_t ia = tf.inicio; ia < tf.fim; ++ia) {
+    for (size_t ia = inicio; ia < fim; ++ia) {
         if (interromper.load(std::memory_order_relaxed)) return;
         const uint32_t alta = lote.altas[ia];
         for (size_t k = 0; k < n; ++k) lote.pontos[k] = m_chaves->alta[k * Total + alta];
@@ -534,9 +585,25 @@ std::optional<std::vector<Cartao>> Filtro::Aplica(const std::vector<Cartao>& car
     t.cartoes = &cartoes;
     std::vector<int> fatias(cartoes.size(), 0);
     qint64 apostas = 0;
+    const Indices& simples = IndicesSimples();
     for (size_t i = 0; i < cartoes.size(); ++i) {
         const Cartao c = cartoes[i];
-        if (!c.valido() || m_rejeitaTudo) continue;
+        if (m_rejeitaTudo) break;
+        if (const int64_t indice = simples.indice(c); indice >= 0) {
+            // A list already filtered is made of single bets, sorted: the bets that share their first
+            // half go through the filter together, like the bets of one card.
+            const int64_t alta = indice / Total;
+            size_t j = i + 1;
+            while (j < cartoes.size() && j - i < ApostasPorTarefa &&
+                   simples.indice(cartoes[j]) / Total == alta)
+                ++j;
+            t.tarefas.push_back({uint32_t(i), 0, 0, uint32_t(j)});
+            for (size_t k = i; k < j; ++k) fatias[k] = -1;
+            apostas += qint64(j - i);
+            i = j - 1;
+            continue;
+        }
+        if (!c.valido()) continue;
         uint32_t nAlta = 1, nBaixa = 1;
         for (int j = 0; j < MedidasMetades::Jogos; ++j) {
             nAlta *= uint32_t(std::popcount(unsigned(c.digito(j))));
@@ -577,7 +644,10 @@ std::optional<std::vector<Cartao>> Filtro::Aplica(const std::vector<Cartao>& car
             const size_t i = proxima.fetch_add(1, std::memory_order_relaxed);
             if (i >= t.tarefas.size()) return;
             percorre(t, i, mapa, lote, interromper);
-            if (restantes[t.tarefas[i].cartao].fetch_sub(1, std::memory_order_acq_rel) == 1)
+            const Trabalho::Tarefa& tf = t.tarefas[i];
+            if (tf.simplesAte)
+                feitos.fetch_add(qint64(tf.simplesAte - tf.cartao), std::memory_order_relaxed);
+            else if (restantes[tf.cartao].fetch_sub(1, std::memory_order_acq_rel) == 1)
                 feitos.fetch_add(1, std::memory_order_relaxed);
             if (principal && progresso) {
                 const qint64 f = feitos.load(std::memory_order_relaxed);

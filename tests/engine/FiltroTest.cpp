@@ -386,3 +386,28 @@ TEST(Filtro, SeguidasPorComprimentoEmCorridasLongas) {
         }
     }
 }
+
+// A list of single bets, as "Aplicar Restrições" finds it after a filter: sorted, then shuffled with
+// repeats and a few cards among them; the bets sharing a first half go through together.
+TEST(Filtro, ListaDeApostasSimples) {
+    std::mt19937 rng(5);
+    Valores v;
+    v.UsarTrocas = true;
+    v.TrocasMin = 6;
+    v.UsarQuantidadeSeguidas = true;
+    v.Seguidas[1] = TSeguida(1, 1, 1);
+    Grupo g;
+    g.chaves.push_back(NovaChave({{0, 0, 2}, {7, 1, 3}, {8, 2, 1}, {13, 0, 2}}, 2, 6));
+    std::vector<Cartao> apostas;
+    for (int i = 0; i < 3000; ++i) apostas.push_back(Aposta::DoIndice(uint32_t(rng() % 20000) * 239));
+    std::sort(apostas.begin(), apostas.end());
+    const std::vector<Cartao> exclusao{apostas[10], apostas[2000]};
+    const QStringList esperado = Texto(apostas, v, {g}, exclusao);
+    ASSERT_GT(esperado.size(), 100);
+    EXPECT_EQ(Textos(Rapido(apostas, v, {g}, exclusao, {}, 2)), esperado);
+    std::vector<Cartao> misturadas = apostas;
+    misturadas.insert(misturadas.end(), apostas.begin(), apostas.begin() + 500);
+    misturadas.push_back(C("77444444444444"));
+    std::shuffle(misturadas.begin(), misturadas.end(), rng);
+    EXPECT_EQ(Textos(Rapido(misturadas, v, {g}, exclusao, {}, 1)), Texto(misturadas, v, {g}, exclusao));
+}
