@@ -1,0 +1,172 @@
+#include "EditorGrupo.h"
+
+#include "DefineSemEvento.h"
+#include "FileDialog.h"
+#include "ImageListChaves.h"
+#include "MessageBox.h"
+#include "TMain.h"
+#include "ValidadorDescricao.h"
+
+#include "keys/ArquivoDeChaves.h"
+#include "keys/GruposDeChaves.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+#include <limits>
+
+namespace {
+
+const QString FiltroGrupos = QStringLiteral("Grupos (*.grc)");
+
+QPushButton* Botao(const QString& nome, const QString& texto, QWidget* pai, int x, int y) {
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(nome);
+    b->setGeometry(x, y, 62, 24);
+    return b;
+}
+
+// The margin spin edits take any number: the model's clamps keep the pair in order.
+QSpinBox* Spin(const QString& nome, QWidget* pai, int x, int y) {
+    auto* s = new QSpinBox(pai);
+    s->setObjectName(nome);
+    s->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    s->setGeometry(x, y, 50, 21);
+    return s;
+}
+
+QLabel* Rotulo(const QString& texto, QWidget* pai, int x, int y) {
+    auto* l = new QLabel(texto, pai);
+    l->adjustSize();
+    l->move(x, y);
+    return l;
+}
+
+} // namespace
+
+EditorGrupo::EditorGrupo(TMain* main, GruposDeChaves* grupos, QWidget* parent)
+    : QGroupBox(QStringLiteral(" Grupos de Chaves "), parent), m_main(main), m_grupos(grupos) {
+    setObjectName(QStringLiteral("GroupBoxGrupos"));
+
+    m_combo = new QComboBox(this);
+    m_combo->setObjectName(QStringLiteral("ComboGrupos"));
+    m_combo->setGeometry(8, 18, 104, 22);
+    m_ativo = new QCheckBox(QStringLiteral("Habilitado"), this);
+    m_ativo->setObjectName(QStringLiteral("GrupoAtivo"));
+    m_ativo->setGeometry(118, 20, 80, 18);
+    m_inserir = Botao(QStringLiteral("BInserirGrupo"), QStringLiteral("Novo"), this, 187, 17);
+    m_excluir = Botao(QStringLiteral("BExcluirGrupo"), QStringLiteral("Excluir"), this, 252, 17);
+
+    Rotulo(QStringLiteral("Margens Utilizadas Neste Grupo:"), this, 8, 49);
+    m_minMargens = Spin(QStringLiteral("MinMargens"), this, 196, 46);
+    Rotulo(QStringLiteral("a"), this, 251, 49);
+    m_maxMargens = Spin(QStringLiteral("MaxMargens"), this, 264, 46);
+
+    Rotulo(QStringLiteral("Descrição do Grupo"), this, 8, 75);
+    m_descricao = new QLineEdit(this);
+    m_descricao->setObjectName(QStringLiteral("DescricaoGrupo"));
+    m_descricao->setGeometry(118, 72, 196, 21);
+    m_descricao->setValidator(new ValidadorDescricao(m_descricao));
+    // A profile value holds up to 2047 characters; a longer description would come back cut.
+    m_descricao->setMaxLength(2047);
+
+    auto* salvar = Botao(QStringLiteral("BSalvarGrupos"), QStringLiteral("Salvar..."), this, 187, 98);
+    auto* abrir = Botao(QStringLiteral("BAbrirGrupos"), QStringLiteral("Abrir..."), this, 252, 98);
+
+    connect(m_combo, &QComboBox::currentIndexChanged, this, &EditorGrupo::ComboGruposChange);
+    connect(m_ativo, &QCheckBox::clicked, this, &EditorGrupo::GrupoAtivoClick);
+    connect(m_inserir, &QPushButton::clicked, this, &EditorGrupo::BInserirGrupoClick);
+    connect(m_excluir, &QPushButton::clicked, this, &EditorGrupo::BExcluirGrupoClick);
+    connect(m_minMargens, &QSpinBox::valueChanged, this, &EditorGrupo::MinMargensChange);
+    connect(m_maxMargens, &QSpinBox::valueChanged, this, &EditorGrupo::MaxMargensChange);
+    connect(m_descricao, &QLineEdit::textChanged, this, &EditorGrupo::DescricaoGrupoChange);
+    connect(salvar, &QPushButton::clicked, this, &EditorGrupo::BSalvarGruposClick);
+    connect(abrir, &QPushButton::clicked, this, &EditorGrupo::BAbrirGruposClick);
+    connect(m_grupos, &GruposDeChaves::alterado, this, &EditorGrupo::Atualiza);
+    Atualiza();
+}
+
+void EditorGrupo::Atualiza() {
+    const auto& grupos = m_grupos->grupos();
+    {
+        const QSignalBlocker bloqueio(m_combo);
+        while (m_combo->count() > int(grupos.size())) m_combo->removeItem(m_combo->count() - 1);
+        while (m_combo->count() < int(grupos.size())) m_combo->addItem(QString());
+        for (int i = 0; i < int(grupos.size()); ++i)
+            ImageListChaves::DefineItem(m_combo, i, Grupo::Legenda(i + 1),
+                                        grupos[size_t(i)].ativo() ? ImageListChaves::GrupoHabilitado
+                                                                  : ImageListChaves::GrupoDesabilitado);
+        if (m_combo->currentIndex() != m_grupos->grupoSelecionado())
+            m_combo->setCurrentIndex(m_grupos->grupoSelecionado());
+    }
+    const Grupo* g = m_grupos->grupoAtual();
+    DefineSemEvento(m_ativo, g && g->ativo());
+    if (m_minMargens->value() != (g ? g->minimoMargens() : 0))
+        DefineSemEvento(m_minMargens, g ? g->minimoMargens() : 0);
+    if (m_maxMargens->value() != (g ? g->maximoMargens() : 0))
+        DefineSemEvento(m_maxMargens, g ? g->maximoMargens() : 0);
+    // Only a different text is set, so the caret stays where the user types.
+    const QString descricao = g ? g->descricao() : QString();
+    if (m_descricao->text() != descricao) DefineSemEvento(m_descricao, descricao);
+}
+
+void EditorGrupo::ComboGruposChange() {
+    m_grupos->SelecionaGrupo(m_combo->currentIndex());
+}
+
+void EditorGrupo::BInserirGrupoClick() {
+    m_grupos->InsereGrupo();
+}
+
+void EditorGrupo::BExcluirGrupoClick() {
+    if (m_grupos->grupoSelecionado() < 0) return;
+    m_grupos->ExcluiGrupo();
+    m_excluir->setFocus();
+}
+
+void EditorGrupo::GrupoAtivoClick() {
+    m_grupos->SetGrupoAtivo(m_ativo->isChecked());
+    if (m_grupos->grupoSelecionado() >= 0) m_ativo->setFocus();
+}
+
+void EditorGrupo::DescricaoGrupoChange() {
+    m_grupos->SetDescricaoGrupo(m_descricao->text());
+}
+
+void EditorGrupo::MinMargensChange() {
+    m_grupos->SetMinimoMargens(m_minMargens->value());
+}
+
+void EditorGrupo::MaxMargensChange() {
+    m_grupos->SetMaximoMargens(m_maxMargens->value());
+}
+
+void EditorGrupo::BSalvarGruposClick() {
+    if (m_grupos->grupos().empty()) return;
+    const QString nome = FileDialog::Salvar(m_main, QStringLiteral("Salvar Grupos de Chaves"),
+                                            m_main->PastaJogos(), FiltroGrupos, QStringLiteral("grc"));
+    if (nome.isEmpty()) return;
+    QString erro;
+    if (!SalvaGrupos(nome, m_grupos->grupos(), &erro)) MessageBox::Erro(m_main, erro);
+}
+
+void EditorGrupo::BAbrirGruposClick() {
+    const QString nome = FileDialog::Abrir(m_main, QStringLiteral("Abrir Grupos de Chaves"),
+                                           m_main->PastaJogos(), FiltroGrupos);
+    if (nome.isEmpty()) return;
+    QString erro;
+    // The dialog only offers existing files; one gone since would read as an empty file.
+    if (!QFileInfo::exists(nome))
+        erro = QStringLiteral("Não foi possível ler \"%1\": o arquivo não existe.").arg(nome);
+    if (!erro.isEmpty() || !AbreGrupos(nome, *m_grupos, &erro)) {
+        MessageBox::Erro(m_main, erro);
+        return;
+    }
+    m_main->Modificado = true;
+}

@@ -1,0 +1,108 @@
+#include "GradeChaves.h"
+
+#include "CelulaChave.h"
+
+#include "game/Times.h"
+#include "keys/GruposDeChaves.h"
+
+#include <QLabel>
+
+namespace {
+
+// The columns of a row sit where they sit on the match grid, so the two tabs read alike.
+constexpr int XNumero = 3, LNumero = 20;
+constexpr int XResultado[3] = {25, 139, 253};
+constexpr int LResultado = 28;
+constexpr int XTime[2] = {55, 171};
+constexpr int LTime = 80;
+constexpr int YCabecalho = 3;
+constexpr int YPrimeiraLinha = 21;
+constexpr int Passo = 24;
+
+const char* const SufixoColuna[3] = {"1", "X", "2"};
+
+} // namespace
+
+GradeChaves::GradeChaves(GruposDeChaves* grupos, Grade* grade, Times* times, QWidget* parent)
+    : QFrame(parent), m_times(times) {
+    setObjectName(QStringLiteral("PanelChaves"));
+    setFrameShape(QFrame::StyledPanel);
+    setFrameShadow(QFrame::Sunken);
+
+    QFont negrito = font();
+    negrito.setBold(true);
+    for (int c = 0; c < 3; ++c) {
+        auto* l = new QLabel(QLatin1String(SufixoColuna[c]), this);
+        l->setFont(negrito);
+        l->setAlignment(Qt::AlignCenter);
+        l->setGeometry(XResultado[c], YCabecalho, LResultado, 16);
+    }
+
+    for (int jogo = 1; jogo <= 14; ++jogo) {
+        Linha& linha = m_linhas[jogo - 1];
+        const int y = YPrimeiraLinha + (jogo - 1) * Passo;
+        const QString n = QString::number(jogo);
+
+        auto* numero = new QLabel(n, this);
+        numero->setFont(negrito);
+        numero->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        numero->setGeometry(XNumero, y, LNumero, 22);
+
+        for (int c = 0; c < 3; ++c) {
+            auto* moldura = new QFrame(this);
+            moldura->setObjectName(QStringLiteral("PResultadoChave") + QLatin1String(SufixoColuna[c]) +
+                                   QLatin1Char('_') + n);
+            moldura->setGeometry(XResultado[c], y, LResultado, 22);
+            moldura->setAutoFillBackground(true);
+            moldura->setBackgroundRole(QPalette::Button);
+            linha.resultado[c] = moldura;
+            auto* celula = new CelulaChave(grupos, grade, jogo, c, moldura);
+            celula->move(2, 2);
+            linha.celula[c] = celula;
+        }
+        for (int t = 0; t < 2; ++t) {
+            auto* time = new QLabel(this);
+            time->setObjectName(QStringLiteral("TimeChave%1_%2").arg(jogo).arg(t + 1));
+            time->setGeometry(XTime[t], y, LTime, 22);
+            time->setAlignment((t == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+            linha.time[t] = time;
+        }
+    }
+
+    connect(grupos, &GruposDeChaves::alterado, this, &GradeChaves::AtualizaPesos);
+    if (m_times) connect(m_times, &Times::timesAlterados, this, &GradeChaves::AtualizaTimes);
+    AtualizaTimes();
+}
+
+CelulaChave* GradeChaves::Celula(int jogo, int coluna) const {
+    if (jogo < 1 || jogo > 14 || coluna < 0 || coluna > 2) return nullptr;
+    return m_linhas[jogo - 1].celula[coluna];
+}
+
+QFrame* GradeChaves::Resultado(int jogo, int coluna) const {
+    if (jogo < 1 || jogo > 14 || coluna < 0 || coluna > 2) return nullptr;
+    return m_linhas[jogo - 1].resultado[coluna];
+}
+
+QLabel* GradeChaves::Time(int jogo, int lado) const {
+    if (jogo < 1 || jogo > 14 || lado < 1 || lado > 2) return nullptr;
+    return m_linhas[jogo - 1].time[lado - 1];
+}
+
+void GradeChaves::AtualizaPesos() {
+    for (Linha& linha : m_linhas)
+        for (CelulaChave* c : linha.celula) c->update();
+}
+
+void GradeChaves::AtualizaTimes() {
+    if (!m_times) return;
+    for (int jogo = 1; jogo <= 14; ++jogo) {
+        for (int t = 0; t < 2; ++t) {
+            QLabel* l = m_linhas[jogo - 1].time[t];
+            const QString nome = m_times->Nome(jogo, t + 1);
+            // Long names are cut to the label; the hover text keeps the whole name.
+            l->setText(l->fontMetrics().elidedText(nome, Qt::ElideRight, LTime));
+            l->setToolTip(nome);
+        }
+    }
+}
