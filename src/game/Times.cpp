@@ -43,6 +43,8 @@ QStringList Times::SeparaLista(const QString& lista) {
 QString Times::JuntaLista(const QStringList& nomes) {
     QStringList todos = nomes.mid(0, Quantidade);
     while (todos.size() < Quantidade) todos.append(QString());
+    // A ";" inside a name would shift every later name to the wrong match.
+    for (QString& nome : todos) nome.replace(QLatin1Char(';'), QLatin1Char(','));
     return todos.join(QLatin1Char(';'));
 }
 

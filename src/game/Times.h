@@ -33,7 +33,8 @@ public:
 
     // Exactly 28 names from a team list; name 2n-1 is the home team and 2n the away team of match n.
     static QStringList SeparaLista(const QString& lista);
-    // The names joined by ";", padded with empty names to 28, no ";" after the last one.
+    // The names joined by ";", padded with empty names to 28, no ";" after the last one; a ";" inside
+    // a name is written as ",".
     static QString JuntaLista(const QStringList& nomes);
 
     // The text of the chosen draw (its register section), empty when none is chosen.

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 TJogos::TJogos(QWidget* parent) : QDialog(parent) {
@@ -28,6 +29,8 @@ TJogos::TJogos(QWidget* parent) : QDialog(parent) {
     coluna2->setObjectName(QStringLiteral("LabelColuna2"));
     grade->addWidget(coluna1, 0, 1);
     grade->addWidget(coluna2, 0, 3);
+    // The names travel joined by ";", so a name must not hold one.
+    auto* semSeparador = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^;]*")), this);
     for (int jogo = 1; jogo <= Jogos; ++jogo) {
         auto* numero = new QLabel(QString::number(jogo), this);
         numero->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -39,6 +42,7 @@ TJogos::TJogos(QWidget* parent) : QDialog(parent) {
             auto* edit = new QLineEdit(this);
             edit->setObjectName(QStringLiteral("Time%1_%2").arg(jogo).arg(coluna));
             edit->setFixedWidth(150);
+            edit->setValidator(semSeparador);
             m_edits[2 * (jogo - 1) + (coluna - 1)] = edit;
             grade->addWidget(edit, jogo, coluna == 1 ? 1 : 3);
         }

@@ -41,6 +41,13 @@ TEST(ConcursosTJogos, FormatarNomes) {
     EXPECT_EQ(jogos.Nome(7, 1), QString());
 }
 
+TEST(ConcursosTJogos, NomeNaoAceitaPontoEVirgula) {
+    TJogos jogos;
+    jogos.show();
+    QTest::keyClicks(jogos.Edit(3, 1), QStringLiteral("Bahia;Sport"));
+    EXPECT_EQ(jogos.Nome(3, 1), QStringLiteral("BahiaSport"));
+}
+
 TEST(ConcursosTJogos, CopiarPoeAListaNaAreaDeTransferencia) {
     TJogos jogos;
     jogos.Copiar1Click();
