@@ -84,14 +84,17 @@ void TabJogo::CriaChavesBasicas() {
     grupo->setGeometry(338, 0, 135, 263);
 
     auto* dica =
-        Rotulo(QStringLiteral("(Arraste a Letra para cima da coluna desejada)"), grupo, 6, 16, 123, 28);
+        Rotulo(QStringLiteral("(Arraste a Letra para cima da coluna desejada)"), grupo, 4, 15, 127, 36);
     dica->setWordWrap(true);
     dica->setAlignment(Qt::AlignCenter);
-    Rotulo(QStringLiteral("Mín      Máx"), grupo, 66, 46);
+    QFont pequena = dica->font();
+    pequena.setPixelSize(10);
+    dica->setFont(pequena);
+    Rotulo(QStringLiteral("Mín      Máx"), grupo, 66, 51);
 
     for (int i = 0; i < Grade::Letras; ++i) {
         const QChar letra(QLatin1Char(char('A' + i)));
-        const int y = 62 + i * 28;
+        const int y = 67 + i * 27;
         auto* rotulo = new LetraArrastavel(letra, CoresLetras[i], grupo);
         rotulo->setGeometry(8, y, 24, 24);
 
