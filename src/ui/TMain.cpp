@@ -136,8 +136,10 @@ void TMain::AtualizaMensagem(const QString& texto) {
     m_mensagem->setText(texto);
     m_mensagem->adjustSize();
     if (!texto.isEmpty()) {
+        // A text wider than the window leaves the bar empty rather than with a negative width.
         m_progressBar->setGeometry(m_mensagem->x() + m_mensagem->width() + 6, m_progressBar->y(),
-                                   LarguraCliente - m_mensagem->width() - 15, m_progressBar->height());
+                                   qMax(0, LarguraCliente - m_mensagem->width() - 15),
+                                   m_progressBar->height());
     } else {
         m_progressBar->setGeometry(m_mensagem->x(), m_progressBar->y(), LarguraCliente - 9,
                                    m_progressBar->height());

@@ -81,6 +81,9 @@ TEST_F(TMainTest, StatusLineLaysOutTheProgressBar) {
     EXPECT_EQ(barra->width(), 647 - mensagem->width() - 15);
     EXPECT_EQ(mensagem->y(), barra->y());
 
+    w.AtualizaMensagem(QString(400, QLatin1Char('M')));
+    EXPECT_EQ(barra->width(), 0);
+
     w.AtualizaMensagem(QString());
     EXPECT_EQ(barra->x(), mensagem->x());
     EXPECT_EQ(barra->width(), 647 - 9);
