@@ -39,8 +39,20 @@ void CelulaChave::paintEvent(QPaintEvent*) {
     p.fillRect(r, Marcada() ? Qt::black : Qt::white);
     p.setPen(QColor(128, 128, 128));
     p.drawRect(r.adjusted(0, 0, -1, -1));
+    const int peso = Peso();
+    if (peso == 0) return;
     // Any weight is shown: one outside 1 … 10 (only a file can hold it) takes the "?" glyph.
-    if (Peso() != 0) p.drawPixmap(r.topLeft(), GlifosPeso::Pixmap(Peso()));
+    p.drawPixmap(r.topLeft(), GlifosPeso::Pixmap(peso));
+    if (peso >= GlifosPeso::PesoMinimo && peso <= GlifosPeso::PesoMaximo) return;
+    // The glyph's "?" is drawn in the light button-face colour, which a white cell would swallow.
+    if (!Marcada()) {
+        QFont fonte = font();
+        fonte.setBold(true);
+        fonte.setPixelSize(11);
+        p.setFont(fonte);
+        p.setPen(QColor(64, 64, 64));
+        p.drawText(r, Qt::AlignCenter, QStringLiteral("?"));
+    }
 }
 
 // Weights change on the press, so a fast double press is two presses.

@@ -72,18 +72,18 @@ EditorChave::EditorChave(TMain* main, GruposDeChaves* grupos, QWidget* parent)
 
     m_combo = new QComboBox(this);
     m_combo->setObjectName(QStringLiteral("ComboChaves"));
-    m_combo->setGeometry(8, 18, 104, 22);
+    m_combo->setGeometry(8, 20, 120, 22);
     m_ativa = new QCheckBox(QStringLiteral("Habilitada"), this);
     m_ativa->setObjectName(QStringLiteral("ChaveAtiva"));
-    m_ativa->setGeometry(118, 20, 80, 18);
-    m_inserir = Botao(QStringLiteral("BInserirChave"), QStringLiteral("Nova"), this, 187, 17);
-    m_excluir = Botao(QStringLiteral("BExcluirChave"), QStringLiteral("Excluir"), this, 252, 17);
+    m_ativa->setGeometry(170, 127, 100, 18);
+    m_inserir = Botao(QStringLiteral("BInserirChave"), QStringLiteral("Nova"), this, 186, 19);
+    m_excluir = Botao(QStringLiteral("BExcluirChave"), QStringLiteral("Excluir"), this, 252, 19);
 
     CriaLimites();
 
     auto* tipo = new QGroupBox(QStringLiteral("Tipo da Chave"), this);
     tipo->setObjectName(QStringLiteral("GroupBoxTipoChave"));
-    tipo->setGeometry(8, 124, 150, 44);
+    tipo->setGeometry(8, 126, 150, 44);
     m_positiva = new QRadioButton(QStringLiteral("Positiva"), tipo);
     m_positiva->setObjectName(QStringLiteral("ChavePositiva"));
     m_positiva->setGeometry(8, 18, 68, 18);
@@ -91,8 +91,8 @@ EditorChave::EditorChave(TMain* main, GruposDeChaves* grupos, QWidget* parent)
     m_negativa->setObjectName(QStringLiteral("ChaveNegativa"));
     m_negativa->setGeometry(76, 18, 70, 18);
 
-    auto* salvar = Botao(QStringLiteral("BSalvarChaves"), QStringLiteral("Salvar..."), this, 187, 138);
-    auto* abrir = Botao(QStringLiteral("BAbrirChaves"), QStringLiteral("Abrir..."), this, 252, 138);
+    auto* salvar = Botao(QStringLiteral("BSalvarChaves"), QStringLiteral("Salvar..."), this, 186, 146);
+    auto* abrir = Botao(QStringLiteral("BAbrirChaves"), QStringLiteral("Abrir..."), this, 252, 146);
 
     Rotulo(QStringLiteral("Descrição da Chave"), this, 8, 176);
     m_descricao = new QLineEdit(this);
@@ -123,7 +123,7 @@ EditorChave::EditorChave(TMain* main, GruposDeChaves* grupos, QWidget* parent)
 void EditorChave::CriaLimites() {
     auto* acertos = new QGroupBox(QStringLiteral("Quantidade de Acertos"), this);
     acertos->setObjectName(QStringLiteral("GroupBoxAcertos"));
-    acertos->setGeometry(8, 46, 150, 72);
+    acertos->setGeometry(8, 48, 150, 72);
     Rotulo(QStringLiteral("Mín"), acertos, 56, 20);
     Rotulo(QStringLiteral("Máx"), acertos, 102, 20);
     m_nChave = Contagem(QStringLiteral("NChave"), acertos, 4, 38);
@@ -133,7 +133,7 @@ void EditorChave::CriaLimites() {
     // The margin box has the check box for a title.
     auto* margem = new QGroupBox(this);
     margem->setObjectName(QStringLiteral("GroupBoxMargem"));
-    margem->setGeometry(164, 46, 150, 72);
+    margem->setGeometry(164, 48, 150, 72);
     m_utilizarMargem = new QCheckBox(QStringLiteral("Utilizar Margem"), margem);
     m_utilizarMargem->setObjectName(QStringLiteral("UtilizarMargem"));
     m_utilizarMargem->setGeometry(6, 2, 120, 18);

@@ -56,28 +56,28 @@ EditorGrupo::EditorGrupo(TMain* main, GruposDeChaves* grupos, QWidget* parent)
 
     m_combo = new QComboBox(this);
     m_combo->setObjectName(QStringLiteral("ComboGrupos"));
-    m_combo->setGeometry(8, 18, 104, 22);
+    m_combo->setGeometry(8, 20, 120, 22);
     m_ativo = new QCheckBox(QStringLiteral("Habilitado"), this);
     m_ativo->setObjectName(QStringLiteral("GrupoAtivo"));
-    m_ativo->setGeometry(118, 20, 80, 18);
-    m_inserir = Botao(QStringLiteral("BInserirGrupo"), QStringLiteral("Novo"), this, 187, 17);
-    m_excluir = Botao(QStringLiteral("BExcluirGrupo"), QStringLiteral("Excluir"), this, 252, 17);
+    m_ativo->setGeometry(8, 120, 100, 18);
+    m_inserir = Botao(QStringLiteral("BInserirGrupo"), QStringLiteral("Novo"), this, 186, 19);
+    m_excluir = Botao(QStringLiteral("BExcluirGrupo"), QStringLiteral("Excluir"), this, 252, 19);
 
-    Rotulo(QStringLiteral("Margens Utilizadas Neste Grupo:"), this, 8, 49);
-    m_minMargens = Spin(QStringLiteral("MinMargens"), this, 196, 46);
-    Rotulo(QStringLiteral("a"), this, 251, 49);
-    m_maxMargens = Spin(QStringLiteral("MaxMargens"), this, 264, 46);
+    Rotulo(QStringLiteral("Margens Utilizadas Neste Grupo:"), this, 8, 51);
+    m_minMargens = Spin(QStringLiteral("MinMargens"), this, 196, 48);
+    Rotulo(QStringLiteral("a"), this, 252, 51);
+    m_maxMargens = Spin(QStringLiteral("MaxMargens"), this, 264, 48);
 
-    Rotulo(QStringLiteral("Descrição do Grupo"), this, 8, 75);
+    Rotulo(QStringLiteral("Descrição do Grupo"), this, 8, 74);
     m_descricao = new QLineEdit(this);
     m_descricao->setObjectName(QStringLiteral("DescricaoGrupo"));
-    m_descricao->setGeometry(118, 72, 196, 21);
+    m_descricao->setGeometry(8, 90, 306, 21);
     m_descricao->setValidator(new ValidadorDescricao(m_descricao));
     // A profile value holds up to 2047 characters; a longer description would come back cut.
     m_descricao->setMaxLength(2047);
 
-    auto* salvar = Botao(QStringLiteral("BSalvarGrupos"), QStringLiteral("Salvar..."), this, 187, 98);
-    auto* abrir = Botao(QStringLiteral("BAbrirGrupos"), QStringLiteral("Abrir..."), this, 252, 98);
+    auto* salvar = Botao(QStringLiteral("BSalvarGrupos"), QStringLiteral("Salvar..."), this, 186, 117);
+    auto* abrir = Botao(QStringLiteral("BAbrirGrupos"), QStringLiteral("Abrir..."), this, 252, 117);
 
     connect(m_combo, &QComboBox::currentIndexChanged, this, &EditorGrupo::ComboGruposChange);
     connect(m_ativo, &QCheckBox::clicked, this, &EditorGrupo::GrupoAtivoClick);

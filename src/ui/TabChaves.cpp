@@ -14,9 +14,9 @@ TabChaves::TabChaves(TMain* main, QWidget* parent)
     m_grade = new GradeChaves(m_grupos, main->GradeJogo(), main->TimesJogo(), this);
     m_grade->setGeometry(7, 5, 289, 366);
     m_editorGrupo = new EditorGrupo(main, m_grupos, this);
-    m_editorGrupo->setGeometry(303, 0, 322, 128);
+    m_editorGrupo->setGeometry(303, 0, 322, 148);
     m_editorChave = new EditorChave(main, m_grupos, this);
-    m_editorChave->setGeometry(303, 134, 322, 222);
+    m_editorChave->setGeometry(303, 152, 322, 222);
 
     connect(m_grupos, &GruposDeChaves::modificado, this, [this] { m_main->Modificado = true; });
 }
