@@ -156,3 +156,16 @@ TEST_F(ChavesGradeTest, OtherButtonsDoNothing) {
     EXPECT_TRUE(Grupos().grupos().empty());
     EXPECT_FALSE(janela->Modificado);
 }
+
+TEST_F(ChavesGradeTest, ClickWithKeysButNoneChosenMakesANewKey) {
+    Clica("BInserirChave");
+    Clica("BInserirChave");
+    Combo("ComboChaves")->setCurrentIndex(0);
+    Clica("BExcluirChave");
+    ASSERT_EQ(Combo("ComboChaves")->currentIndex(), -1);
+    Clica("CChave2_9");
+    EXPECT_EQ(Itens("ComboChaves"), QStringList({"Chave 001", "Chave 002"}));
+    EXPECT_EQ(Combo("ComboChaves")->currentIndex(), 1);
+    EXPECT_EQ(Grupos().chaveAtual()->marcas(), QStringLiteral("9_1=1"));
+    EXPECT_EQ(Grupos().grupos()[0].chaves[0].marcas(), QString()) << "the remaining key is untouched";
+}
