@@ -38,7 +38,7 @@ QPolygonF Estrela(const QPointF& centro, qreal raio, int pontas) {
     QPolygonF poly;
     for (int i = 0; i < 2 * pontas; ++i) {
         const qreal a = -M_PI / 2 + M_PI * i / pontas;
-        const qreal r = (i % 2 == 0) ? raio : raio * 0.62;
+        const qreal r = (i % 2 == 0) ? raio : raio * 0.72; // a plump star leaves the numeral room
         poly << centro + QPointF(r * std::cos(a), r * std::sin(a));
     }
     return poly;
@@ -110,7 +110,7 @@ void GlifosPeso::Desenha(QPainter& p, const QRectF& r, int peso, const QColor& c
 
     QFont fonte(QStringLiteral("Arial"));
     fonte.setBold(true);
-    fonte.setPixelSize(qMax(6, int(lado * (peso == 10 ? 0.62 : 0.7))));
+    fonte.setPixelSize(qMax(6, int(lado * (peso == 10 || peso == 9 ? 0.62 : 0.7))));
     p.setFont(fonte);
     p.setPen(valido ? tinta : cor);
     const QString texto = valido ? QString::number(peso) : QStringLiteral("?");

@@ -83,6 +83,13 @@ TEST_F(TabJogoTest, GridLayoutFollowsTheCard) {
         }
     }
     EXPECT_EQ(Texto("LabelSDT"), QStringLiteral("Secos: 0      Duplos: 0      Triplos: 0"));
+    for (const char* letra : {"A", "B", "C", "D", "E", "F", "G"}) {
+        auto* rotulo = Controle<LetraArrastavel>(QLatin1String(letra));
+        EXPECT_EQ(rotulo->text(), QLatin1String(letra));
+        EXPECT_EQ(rotulo->font().pixelSize(), 19);
+        EXPECT_EQ(Texto(QStringLiteral("N") + QLatin1String(letra)), QStringLiteral("0/"));
+    }
+    EXPECT_EQ(Texto("LabelCC"), QStringLiteral("CC:0/"));
 }
 
 TEST_F(TabJogoTest, CellClicksShowSecoDuploTriplo) {
