@@ -20,7 +20,7 @@ double MemoriaMB(const char* campo) {
     return 0;
 }
 
-Restricoes::Valores TodasLigadas() {
+Restricoes::Valores TodasLigadas(bool seguidasLimitadas = false) {
     Restricoes::Valores v;
     v.UsarQuantidade = v.UsarSeguidas = v.UsarQuantidadeSeguidas = v.UsarInterrupcoes = v.UsarTrocas =
         v.UsarDiagonais = v.UsarPercentuais = true;
@@ -31,6 +31,11 @@ Restricoes::Valores TodasLigadas() {
     v.IntMin = 0, v.IntMax = 6;
     v.TrocasMin = 5, v.TrocasMax = 13;
     v.DiagonaisMin = 0, v.DiagonaisMax = 4;
+    // The presets of the runs by length reject nothing; these limits make it work.
+    if (seguidasLimitadas) {
+        v.Seguidas[0] = TSeguida(4, 4, 4);
+        v.Seguidas[1] = TSeguida(2, 2, 2);
+    }
     std::mt19937 rng(14);
     int menor = 0, maior = 0;
     for (auto& linha : v.Percentual) {
@@ -92,6 +97,11 @@ void BM_FiltroCompleto(benchmark::State& state) {
     Roda(state, TodasLigadas(), TresGrupos());
 }
 
+// The same with limits on the runs by length that reach the deletions.
+void BM_FiltroSeguidasLimitadas(benchmark::State& state) {
+    Roda(state, TodasLigadas(true), TresGrupos());
+}
+
 // Only the column counts.
 void BM_FiltroSoColunas(benchmark::State& state) {
     Restricoes::Valores v;
@@ -125,6 +135,7 @@ void BM_FiltroApostasSimples(benchmark::State& state) {
 
 // Memory first: the peak of the process only grows.
 BENCHMARK(BM_FiltroCompleto)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FiltroSeguidasLimitadas)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FiltroSoColunas)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FiltroApostasSimples)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

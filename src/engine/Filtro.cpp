@@ -1,6 +1,7 @@
 #include "Filtro.h"
 
 #include "FiltroInterno.h"
+#include "Medidas.h"
 #include "MedidasMetades.h"
 
 #include <QLocale>
@@ -93,7 +94,8 @@ Filtro::Filtro(const Restricoes::Valores& r, const std::vector<Grupo>& grupos,
         for (int L = 2; L <= 6; ++L) {
             const TSeguida& s = m_seguidas[size_t(L - 2)];
             bool livre = true;
-            for (const ASeguida& a : s.ASeguidas) livre = livre && a.Min == 0 && a.Max >= 5;
+            for (const ASeguida& a : s.ASeguidas)
+                livre = livre && a.Min == 0 && a.Max >= Medidas::MaximoPossivel[size_t(L)];
             m_seguidaLivre[size_t(L)] = livre;
             if (!livre && m_menorSeguida == 0) m_menorSeguida = L;
         }

@@ -29,6 +29,23 @@ bool Filtro::passaSeguidasApagando(uint32_t alta, uint32_t baixa, int maior) con
     const Metade& a = m_metades[alta];
     const Metade& b = m_metades[baixa];
     MedidasCorridas r = MedidasCorridas::Junta(a, b);
+    // When no run that gets deleted touches another one, and the two runs beside it differ, no
+    // deletion joins anything: every length then counts just its runs of exactly that length.
+    const int T = m_menorSeguida;
+    bool junta = false;
+    for (int i = 0; i < r.k && !junta; ++i) {
+        if (r.n[i] <= T) continue;
+        const bool esquerda = i > 0, direita = i + 1 < r.k;
+        junta = (esquerda && r.n[i - 1] > T) || (direita && r.n[i + 1] > T) ||
+                (esquerda && direita && r.t[i - 1] == r.t[i + 1]);
+    }
+    if (!junta) {
+        const uint64_t h =
+            a.corridasSemUltima + b.corridasSemPrimeira + m_bordas[a.chaveUltima * 24u + b.chavePrimeira];
+        const uint64_t acima = (h | GuardasCorridas) - m_corridasMinimo[0];
+        const uint64_t abaixo = (m_corridasMaximo[0] | GuardasCorridas) - h;
+        return (acima & abaixo & GuardasCorridas) == GuardasCorridas;
+    }
     int c = maior;
     for (int L = std::min(6, maior - 1); L >= m_menorSeguida; --L) {
         for (;;) {

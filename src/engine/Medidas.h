@@ -19,6 +19,9 @@ using Trio = std::array<int, 3>;
 constexpr int MenorSeguida = 2; // ContaSeguidas takes run lengths 2 … 6
 constexpr int MaiorSeguida = 6;
 constexpr int MaximoSeguidas = 5; // a column counts at most five runs of a length
+// The largest count ContaSeguidas gives for a run length L (index 2 … 6) in any column of any bet;
+// the presets of ComboSeguidas are these, so with them the runs by length reject nothing.
+constexpr std::array<int, 7> MaximoPossivel{0, 0, 5, 3, 3, 2, 2};
 
 // --- Text forms ---------------------------------------------------------------------------------
 Trio ContaColunas(const QString& aposta);

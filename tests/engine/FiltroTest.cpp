@@ -372,8 +372,10 @@ TEST(Filtro, SeguidasPorComprimentoEmCorridasLongas) {
     for (int ajuste = 0; ajuste < 20; ++ajuste) {
         Valores v;
         v.UsarQuantidadeSeguidas = true;
+        // Some lengths keep their presets, which limit nothing, so the shortest limited length varies.
         for (TSeguida& s : v.Seguidas)
-            for (ASeguida& a : s.ASeguidas) a = {uint8_t(rng() % 4 == 0), uint8_t(rng() % 4)};
+            if (rng() % 2)
+                for (ASeguida& a : s.ASeguidas) a = {uint8_t(rng() % 4 == 0), uint8_t(rng() % 4)};
         const Filtro f(v, {});
         for (int i = 0; i < 500; ++i) {
             char texto[14];

@@ -131,3 +131,12 @@ TEST(Medidas, RapidasIguaisAsDeTextoEmCorridasLongas) {
             ASSERT_EQ(Medidas::ContaSeguidas(c, L), Medidas::ContaSeguidas(a, L)) << "L=" << L;
     }
 }
+
+// The filter skips run-length limits that no bet can break; the largest counts hold for every bet.
+TEST(Medidas, MaximoPossivelDeSeguidas) {
+    std::array<int, 7> maior{};
+    for (uint32_t i = 0; i < Aposta::Total; ++i)
+        for (int L = Medidas::MenorSeguida; L <= Medidas::MaiorSeguida; ++L)
+            for (int n : Medidas::ContaSeguidas(i, L)) maior[size_t(L)] = std::max(maior[size_t(L)], n);
+    EXPECT_EQ(maior, Medidas::MaximoPossivel);
+}
