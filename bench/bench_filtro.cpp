@@ -33,8 +33,8 @@ Restricoes::Valores TodasLigadas(bool seguidasLimitadas = false) {
     v.DiagonaisMin = 0, v.DiagonaisMax = 4;
     // The presets of the runs by length reject nothing; these limits make it work.
     if (seguidasLimitadas) {
-        v.Seguidas[0] = TSeguida(4, 4, 4);
-        v.Seguidas[1] = TSeguida(2, 2, 2);
+        v.Seguidas[0] = TSeguida(2, 2, 2);
+        v.Seguidas[1] = TSeguida(1, 1, 1);
     }
     std::mt19937 rng(14);
     int menor = 0, maior = 0;
