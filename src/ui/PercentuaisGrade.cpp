@@ -1,0 +1,158 @@
+#include "PercentuaisGrade.h"
+
+#include "DefineSemEvento.h"
+
+#include "game/Restricoes.h"
+#include "game/Times.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+// The columns sit where they sit on the match grid, so the tabs read alike.
+constexpr int XNumero = 3, LNumero = 20;
+constexpr int XResultado[3] = {25, 138, 252};
+constexpr int LResultado = 32, AResultado = 22;
+constexpr int XTime[2] = {58, 171};
+constexpr int LTime = 78;
+constexpr int YCabecalho = 3;
+constexpr int YPrimeiraLinha = 21;
+constexpr int Passo = 24;
+
+const char* const SufixoColuna[3] = {"1", "X", "2"};
+const char* const PropriedadeInvalido = "invalido";
+
+} // namespace
+
+PercentuaisGrade::PercentuaisGrade(Restricoes* restricoes, Times* times, QWidget* parent)
+    : QFrame(parent), m_restricoes(restricoes), m_times(times) {
+    setObjectName(QStringLiteral("PanelPercentuais"));
+    setFrameShape(QFrame::StyledPanel);
+    setFrameShadow(QFrame::Sunken);
+
+    QFont negrito = font();
+    negrito.setBold(true);
+    for (int c = 0; c < 3; ++c) {
+        auto* l = new QLabel(QLatin1String(SufixoColuna[c]), this);
+        l->setFont(negrito);
+        l->setAlignment(Qt::AlignCenter);
+        l->setGeometry(XResultado[c], YCabecalho, LResultado, 16);
+    }
+
+    for (int jogo = 1; jogo <= Restricoes::Jogos; ++jogo) {
+        Linha& linha = m_linhas[jogo - 1];
+        const int y = YPrimeiraLinha + (jogo - 1) * Passo;
+        const QString n = QString::number(jogo);
+
+        auto* numero = new QLabel(n, this);
+        numero->setFont(negrito);
+        numero->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        numero->setGeometry(XNumero, y, LNumero, AResultado);
+
+        for (int c = 0; c < 3; ++c) {
+            auto* moldura = new QFrame(this);
+            moldura->setObjectName(QStringLiteral("PResultadoPercentual") + QLatin1String(SufixoColuna[c]) +
+                                   QLatin1Char('_') + n);
+            moldura->setGeometry(XResultado[c], y, LResultado, AResultado);
+            moldura->setAutoFillBackground(true);
+            linha.resultado[c] = moldura;
+
+            auto* edit = new QLineEdit(moldura);
+            edit->setObjectName(QStringLiteral("Percentual") + n + QLatin1Char('_') +
+                                QLatin1String(SufixoColuna[c]));
+            edit->setMaxLength(3);
+            edit->setAlignment(Qt::AlignCenter);
+            edit->setGeometry(2, 2, LResultado - 4, AResultado - 4);
+            edit->setTextMargins(0, 0, 0, 0);
+            edit->setText(restricoes->percentual(jogo, c));
+            edit->installEventFilter(this);
+            linha.percentual[c] = edit;
+            connect(edit, &QLineEdit::textChanged, this,
+                    [this, jogo, c](const QString& texto) { Percentual1_1Change(jogo, c, texto); });
+            connect(edit, &QLineEdit::returnPressed, this, [this, jogo, c] { Percentual1_1Exit(jogo, c); });
+        }
+        for (int t = 0; t < 2; ++t) {
+            auto* time = new QLabel(this);
+            time->setObjectName(QStringLiteral("TimePercentual%1_%2").arg(jogo).arg(t + 1));
+            time->setGeometry(XTime[t], y, LTime, AResultado);
+            time->setAlignment((t == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+            linha.time[t] = time;
+        }
+    }
+
+    connect(restricoes, &Restricoes::percentualAlterado, this, &PercentuaisGrade::MostraPercentual);
+    if (m_times) connect(m_times, &Times::timesAlterados, this, &PercentuaisGrade::AtualizaTimes);
+    AtualizaTimes();
+}
+
+QLineEdit* PercentuaisGrade::Percentual(int jogo, int coluna) const {
+    if (jogo < 1 || jogo > Restricoes::Jogos || coluna < 0 || coluna > 2) return nullptr;
+    return m_linhas[jogo - 1].percentual[coluna];
+}
+
+QFrame* PercentuaisGrade::Resultado(int jogo, int coluna) const {
+    if (jogo < 1 || jogo > Restricoes::Jogos || coluna < 0 || coluna > 2) return nullptr;
+    return m_linhas[jogo - 1].resultado[coluna];
+}
+
+QLabel* PercentuaisGrade::Time(int jogo, int lado) const {
+    if (jogo < 1 || jogo > Restricoes::Jogos || lado < 1 || lado > 2) return nullptr;
+    return m_linhas[jogo - 1].time[lado - 1];
+}
+
+bool PercentuaisGrade::Invalido(const QLineEdit* edit) {
+    return edit && edit->property(PropriedadeInvalido).toBool();
+}
+
+void PercentuaisGrade::Percentual1_1Change(int jogo, int coluna, const QString& texto) {
+    MarcaInvalido(Percentual(jogo, coluna));
+    m_restricoes->Percentual1_1Change(jogo, coluna, texto);
+}
+
+void PercentuaisGrade::Percentual1_1Exit(int jogo, int coluna) {
+    m_restricoes->Percentual1_1Exit(jogo, coluna);
+}
+
+void PercentuaisGrade::MostraPercentual(int jogo, int coluna, const QString& texto) {
+    QLineEdit* edit = Percentual(jogo, coluna);
+    if (!edit) return;
+    // The text the user is typing comes back unchanged; setting it again would move his cursor.
+    if (edit->text() != texto) DefineSemEvento(edit, texto);
+    MarcaInvalido(edit);
+}
+
+// While a text is not a whole number the sums stand still; the red text tells the user why, until
+// leaving the edit corrects it.
+void PercentuaisGrade::MarcaInvalido(QLineEdit* edit) {
+    const QString texto = edit->text();
+    const bool invalido = !texto.isEmpty() && !Restricoes::LeInteiro(texto, nullptr);
+    if (invalido == Invalido(edit)) return;
+    edit->setProperty(PropriedadeInvalido, invalido);
+    QPalette p = palette();
+    if (invalido) p.setColor(QPalette::Text, Qt::red);
+    edit->setPalette(p);
+}
+
+void PercentuaisGrade::AtualizaTimes() {
+    if (!m_times) return;
+    for (int jogo = 1; jogo <= Restricoes::Jogos; ++jogo) {
+        for (int t = 0; t < 2; ++t) {
+            QLabel* l = m_linhas[jogo - 1].time[t];
+            const QString nome = m_times->Nome(jogo, t + 1);
+            // Long names are cut to the label; the hover text keeps the whole name.
+            l->setText(l->fontMetrics().elidedText(nome, Qt::ElideRight, LTime));
+            l->setToolTip(nome);
+        }
+    }
+}
+
+bool PercentuaisGrade::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::FocusOut) {
+        for (int jogo = 1; jogo <= Restricoes::Jogos; ++jogo)
+            for (int c = 0; c < 3; ++c)
+                if (objeto == m_linhas[jogo - 1].percentual[c]) Percentual1_1Exit(jogo, c);
+    }
+    return QFrame::eventFilter(objeto, evento);
+}
