@@ -163,12 +163,12 @@ void EditorChave::Atualiza() {
     const int quantidade = g ? int(g->chaves.size()) : 0;
     {
         const QSignalBlocker bloqueio(m_combo);
-        while (m_combo->count() > quantidade) m_combo->removeItem(m_combo->count() - 1);
-        while (m_combo->count() < quantidade) m_combo->addItem(QString());
-        for (int i = 0; i < quantidade; ++i)
-            ImageListChaves::DefineItem(m_combo, i, Chave::Legenda(i + 1),
-                                        g->chaves[size_t(i)].ativa() ? ImageListChaves::ChaveHabilitada
-                                                                     : ImageListChaves::ChaveDesabilitada);
+        ImageListChaves::Sincroniza(
+            m_combo, m_imagens, quantidade, [](int i) { return Chave::Legenda(i + 1); },
+            [g](int i) {
+                return g->chaves[size_t(i)].ativa() ? ImageListChaves::ChaveHabilitada
+                                                    : ImageListChaves::ChaveDesabilitada;
+            });
         if (m_combo->currentIndex() != m_grupos->chaveSelecionada())
             m_combo->setCurrentIndex(m_grupos->chaveSelecionada());
     }

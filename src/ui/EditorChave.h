@@ -2,6 +2,8 @@
 
 #include <QGroupBox>
 
+#include <vector>
+
 class GruposDeChaves;
 class QCheckBox;
 class QComboBox;
@@ -62,4 +64,5 @@ private:
     QRadioButton* m_positiva = nullptr;
     QRadioButton* m_negativa = nullptr;
     QLineEdit* m_descricao = nullptr;
+    std::vector<int> m_imagens; // what the items of ComboChaves show
 };

@@ -96,12 +96,12 @@ void EditorGrupo::Atualiza() {
     const auto& grupos = m_grupos->grupos();
     {
         const QSignalBlocker bloqueio(m_combo);
-        while (m_combo->count() > int(grupos.size())) m_combo->removeItem(m_combo->count() - 1);
-        while (m_combo->count() < int(grupos.size())) m_combo->addItem(QString());
-        for (int i = 0; i < int(grupos.size()); ++i)
-            ImageListChaves::DefineItem(m_combo, i, Grupo::Legenda(i + 1),
-                                        grupos[size_t(i)].ativo() ? ImageListChaves::GrupoHabilitado
-                                                                  : ImageListChaves::GrupoDesabilitado);
+        ImageListChaves::Sincroniza(
+            m_combo, m_imagens, int(grupos.size()), [](int i) { return Grupo::Legenda(i + 1); },
+            [&grupos](int i) {
+                return grupos[size_t(i)].ativo() ? ImageListChaves::GrupoHabilitado
+                                                 : ImageListChaves::GrupoDesabilitado;
+            });
         if (m_combo->currentIndex() != m_grupos->grupoSelecionado())
             m_combo->setCurrentIndex(m_grupos->grupoSelecionado());
     }

@@ -2,6 +2,8 @@
 
 #include <QGroupBox>
 
+#include <vector>
+
 class GruposDeChaves;
 class QCheckBox;
 class QComboBox;
@@ -44,4 +46,5 @@ private:
     QSpinBox* m_minMargens = nullptr;
     QSpinBox* m_maxMargens = nullptr;
     QLineEdit* m_descricao = nullptr;
+    std::vector<int> m_imagens; // what the items of ComboGrupos show
 };

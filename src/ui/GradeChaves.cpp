@@ -89,9 +89,17 @@ QLabel* GradeChaves::Time(int jogo, int lado) const {
     return m_linhas[jogo - 1].time[lado - 1];
 }
 
+// The model reports every change, many per key read from a file; only a cell whose weight changed
+// is repainted.
 void GradeChaves::AtualizaPesos() {
-    for (Linha& linha : m_linhas)
-        for (CelulaChave* c : linha.celula) c->update();
+    for (Linha& linha : m_linhas) {
+        for (int c = 0; c < 3; ++c) {
+            const int peso = linha.celula[c]->Peso();
+            if (linha.peso[c] == peso) continue;
+            linha.peso[c] = peso;
+            linha.celula[c]->update();
+        }
+    }
 }
 
 void GradeChaves::AtualizaTimes() {

@@ -30,6 +30,7 @@ private:
     struct Linha {
         QFrame* resultado[3] = {};
         CelulaChave* celula[3] = {};
+        int peso[3] = {}; // as last painted
         QLabel* time[2] = {};
     };
     Linha m_linhas[14];

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -79,4 +80,27 @@ void ImageListChaves::DefineItem(QComboBox* combo, int item, const QString& text
 int ImageListChaves::ImagemDoItem(const QComboBox* combo, int item) {
     const QVariant v = combo->itemData(item, Qt::UserRole);
     return v.isValid() ? v.toInt() : -1;
+}
+
+void ImageListChaves::Sincroniza(QComboBox* combo, std::vector<int>& imagens, int quantidade,
+                                 const std::function<QString(int)>& legenda,
+                                 const std::function<int(int)>& imagem) {
+    if (imagens.size() != size_t(combo->count())) {
+        imagens.assign(size_t(combo->count()), -1);
+        for (int i = 0; i < combo->count(); ++i) imagens[size_t(i)] = ImagemDoItem(combo, i);
+    }
+    while (combo->count() > quantidade) combo->removeItem(combo->count() - 1);
+    imagens.resize(size_t(std::min(quantidade, int(imagens.size()))));
+    // Captions go by position, so an item that stays keeps its caption; only images can change.
+    while (combo->count() < quantidade) {
+        const int i = combo->count();
+        combo->addItem(legenda(i));
+        imagens.push_back(-1);
+    }
+    for (int i = 0; i < quantidade; ++i) {
+        const int nova = imagem(i);
+        if (imagens[size_t(i)] == nova) continue;
+        DefineItem(combo, i, legenda(i), nova);
+        imagens[size_t(i)] = nova;
+    }
 }

@@ -2,6 +2,9 @@
 
 #include <QIcon>
 
+#include <functional>
+#include <vector>
+
 class QComboBox;
 
 // The images of the group and key choices: 0 an enabled group, 1 a disabled group, 2 an enabled key,
@@ -19,4 +22,10 @@ public:
     // (Qt::UserRole). Changes nothing when both are already so.
     static void DefineItem(QComboBox* combo, int item, const QString& texto, int imagem);
     static int ImagemDoItem(const QComboBox* combo, int item); // -1 when the item has none
+
+    // Brings a choice to `quantidade` items captioned by position, each with the image `imagem(i)`.
+    // `imagens` remembers what the items show, so an unchanged item costs a comparison: loading a file
+    // refreshes the choice once per key read.
+    static void Sincroniza(QComboBox* combo, std::vector<int>& imagens, int quantidade,
+                           const std::function<QString(int)>& legenda, const std::function<int(int)>& imagem);
 };
