@@ -1,5 +1,6 @@
 #include "TMain.h"
 
+#include "ControleTimes.h"
 #include "DefineSemEvento.h"
 #include "GlifosPeso.h"
 #include "MessageBox.h"
@@ -96,6 +97,10 @@ void TMain::FormCreate(bool abertura, const QStringList& argumentos) {
     InstalaFonte();
     LeConfiguracoes();
 
+    m_controleTimes = new ControleTimes(m_times, m_grade, m_tabJogo->ComboConcurso(), this, this);
+    connect(m_controleTimes, &ControleTimes::modificado, this, [this] { Modificado = true; });
+    m_controleTimes->PreencheConcursos();
+
     // The window sees every key before the focused control, for the Esc flag.
     qApp->installEventFilter(this);
 
@@ -169,9 +174,13 @@ void TMain::CarregaJogo(const QString&) {}
 
 void TMain::LimpaJogo() {}
 
-void TMain::BTimesClick() {}
+void TMain::BTimesClick() {
+    m_controleTimes->BTimesClick();
+}
 
-void TMain::BConcursosClick() {}
+void TMain::BConcursosClick() {
+    m_controleTimes->BConcursosClick();
+}
 
 void TMain::BGerarClick() {
     if (m_grade->jogosComPalpite() != Grade::Jogos) {

@@ -7,6 +7,7 @@
 
 #include <atomic>
 
+class ControleTimes;
 class Grade;
 class QLabel;
 class QProgressBar;
@@ -49,6 +50,8 @@ public:
     // The game's models; the tabs are views of them.
     Grade* GradeJogo() const { return m_grade; }
     Times* TimesJogo() const { return m_times; }
+    // The draw choice and the team names of the "Jogo" tab.
+    ControleTimes* ControleConcursos() const { return m_controleTimes; }
 
     QTabWidget* PageControl1() const { return m_pageControl; }
     QLabel* Mensagem() const { return m_mensagem; }
@@ -108,6 +111,7 @@ private:
 
     Grade* m_grade = nullptr;
     Times* m_times = nullptr;
+    ControleTimes* m_controleTimes = nullptr;
     Configuracoes m_config;
     QString m_arquivoInicial;
     QString m_pastaJogos;

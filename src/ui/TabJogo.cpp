@@ -277,8 +277,7 @@ void TabJogo::CriaPopup() {
     connect(documentacao, &QAction::triggered, m_main, &TMain::Documentao1Click);
 
     // The commands whose windows do not exist yet stay visible but unavailable.
-    for (QAction* a : {novo, abrir, m_salvarJogo1, salvarComo, concursos, times, imprimir, documentacao})
-        a->setEnabled(false);
+    for (QAction* a : {novo, abrir, m_salvarJogo1, salvarComo, imprimir, documentacao}) a->setEnabled(false);
     m_painel->DefineMenu(m_popup);
 }
 

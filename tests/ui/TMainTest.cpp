@@ -3,6 +3,7 @@
 #include "core/ProfileFile.h"
 #include "ui/TabJogo.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +62,12 @@ TEST_F(TMainTest, StartsWithUntitledGameAndFirstTab) {
     EXPECT_DOUBLE_EQ(w.ValorAposta, 0.5);
     EXPECT_EQ(w.QuantidadeMinimaApostas, 2);
     EXPECT_FALSE(Controle<QPushButton>(QStringLiteral("BSalvarJogo"))->isEnabled());
+
+    // The draw choice is filled from the register, ending with the empty item; no draw is chosen.
+    QComboBox* concurso = Controle<QComboBox>(QStringLiteral("ComboConcurso"));
+    ASSERT_GE(concurso->count(), 1);
+    EXPECT_TRUE(concurso->itemText(concurso->count() - 1).isEmpty());
+    EXPECT_EQ(concurso->currentIndex(), -1);
 }
 
 TEST_F(TMainTest, TitleShowsOnlyTheFileName) {

@@ -163,7 +163,8 @@ TEST_F(TabJogoTest, PopupMenuItemsInOrder) {
                                    "Times...", "-", "Marcar Todos", "Desmarcar Todos", "-",
                                    "Imprimir Jogo...", "Documentação..."}));
     EXPECT_FALSE(janela->findChild<QAction*>(QStringLiteral("SalvarJogo1"))->isEnabled());
-    EXPECT_TRUE(janela->findChild<QAction*>(QStringLiteral("MarcarTodos1"))->isEnabled());
+    for (const char* nome : {"MarcarTodos1", "DesmarcarTodos1", "Times1", "Concursos1"})
+        EXPECT_TRUE(janela->findChild<QAction*>(QLatin1String(nome))->isEnabled()) << nome;
     janela->PaginaJogo()->HabilitaSalvar(true);
     EXPECT_TRUE(janela->findChild<QAction*>(QStringLiteral("SalvarJogo1"))->isEnabled());
     EXPECT_TRUE(Controle<QPushButton>(QStringLiteral("BSalvarJogo"))->isEnabled());
