@@ -37,6 +37,9 @@ QSpinBox* Spin(const QString& nome, QWidget* pai, int x, int y) {
     auto* s = new QSpinBox(pai);
     s->setObjectName(nome);
     s->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    // A typed number is clamped once it is complete (Enter, leaving the edit, the arrows), not digit
+    // by digit: "20" typed over a minimum of 10 would otherwise become 10, then 100.
+    s->setKeyboardTracking(false);
     s->setGeometry(x, y, 50, 21);
     return s;
 }

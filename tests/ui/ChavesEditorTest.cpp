@@ -99,6 +99,33 @@ TEST_F(ChavesEditorTest, FlagsTypeAndImagesGoIntoTheRecord) {
     EXPECT_NE(ImageListChaves::Imagem(0).cacheKey(), ImageListChaves::Imagem(1).cacheKey());
 }
 
+TEST_F(ChavesEditorTest, KeyImagesFollowTheChosenGroup) {
+    Clica("BInserirChave");
+    Clica("ChaveAtiva");
+    Clica("BInserirGrupo");
+    Clica("BInserirChave");
+    EXPECT_EQ(Imagem("ComboChaves", 0), ImageListChaves::ChaveHabilitada);
+    Combo("ComboGrupos")->setCurrentIndex(0);
+    EXPECT_EQ(Imagem("ComboChaves", 0), ImageListChaves::ChaveDesabilitada);
+    EXPECT_FALSE(Marcado("ChaveAtiva"));
+}
+
+TEST_F(ChavesEditorTest, TypedBoundsAreClampedWhenComplete) {
+    ChaveDeCinco();
+    Digita("MinChave", 2);
+    QSpinBox* max = Spin("MaxChave");
+    max->setFocus();
+    max->selectAll();
+    QTest::keyClicks(max, QStringLiteral("4"));
+    EXPECT_EQ(Grupos().chaveAtual()->maximoAcertos(), 5) << "nothing is taken while typing";
+    QTest::keyClick(max, Qt::Key_Return);
+    EXPECT_EQ(Grupos().chaveAtual()->maximoAcertos(), 4);
+    max->selectAll();
+    QTest::keyClicks(max, QStringLiteral("1"));
+    QTest::keyClick(max, Qt::Key_Return);
+    EXPECT_EQ(max->value(), 2);
+}
+
 TEST_F(ChavesEditorTest, EditsWithoutKeyOrGroupAreUndone) {
     Clica("ChaveAtiva");
     Clica("UtilizarMargem");
