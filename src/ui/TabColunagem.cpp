@@ -74,6 +74,8 @@ TabColunagem::TabColunagem(TMain* main, QWidget* parent)
     connect(m_restricoes, &Restricoes::usarAlterado, this, &TabColunagem::MostraUsar);
     connect(m_restricoes, &Restricoes::valorAlterado, this, &TabColunagem::MostraValor);
     connect(m_restricoes, &Restricoes::somasAlteradas, this, &TabColunagem::MostraSomas);
+    // The blank run length is chosen at start; it shows 0 in the run-count edits, as choosing it does.
+    m_restricoes->ComboSeguidasChange(m_comboSeguidas->currentIndex());
     MostraTudo();
 }
 
@@ -138,7 +140,7 @@ void TabColunagem::CriaSeguidas(QWidget* pai) {
     m_comboSeguidas->setGeometry(XBloco[1], 6, 96, 22);
     connect(m_comboSeguidas, &QComboBox::currentIndexChanged, this, &TabColunagem::ComboSeguidasChange);
     for (int c = 0; c < 3; ++c) {
-        const int y = 38 + c * 24;
+        const int y = 44 + c * 28;
         const QString sufixo = QLatin1String(SufixoColuna[c]);
         Rotulo(g, QStringLiteral("Col. ") + sufixo, XRotulo, y, 40);
         Edicao(g, QStringLiteral("SegMin") + sufixo, XBloco[1], y);
@@ -165,6 +167,10 @@ void TabColunagem::UsarQuantidadeClick(QCheckBox* interruptor, bool ligado) {
 
 void TabColunagem::EdicaoChange(QSpinBox* edicao, int valor) {
     const int mantido = m_restricoes->Altera(edicao->objectName(), valor);
+    // A run count is stored behind the chosen run length and saved with the game; a change left
+    // unmarked would be lost on closing without the save question.
+    if (edicao->objectName().startsWith(QLatin1String("Seg")) && m_restricoes->comboSeguidas() > 0)
+        m_main->Modificado = true;
     // The model keeps a clamped value silently when it already held it, so the edit is set here.
     if (edicao->value() != mantido) DefineSemEvento(edicao, mantido);
 }

@@ -78,17 +78,10 @@ TEST_F(ColunagemTest, ControlsStartAtTheirDesignValuesAndRanges) {
         int menor, maior, valor;
     };
     const Caso casos[] = {
-        {"C1", 0, 14, 0},
-        {"AX", 0, 14, 14},
-        {"D2", 0, 14, 0},
-        {"B1", 0, 14, 14},
-        {"IntMin", 0, 14, 0},
-        {"IntMax", 0, 13, 13},
-        {"TrocasMax", 0, 13, 13},
-        {"DiagonaisMin", 0, 14, 0},
-        {"DiagonaisMax", 0, 6, 6},
-        {"SegMin1", 0, 5, 0},
-        {"PercentualMaximo", 0, 0, 0},
+        {"C1", 0, 14, 0},         {"AX", 0, 14, 14},          {"D2", 0, 14, 0},
+        {"B1", 0, 14, 14},        {"IntMin", 0, 14, 0},       {"IntMax", 0, 13, 13},
+        {"TrocasMax", 0, 13, 13}, {"DiagonaisMin", 0, 14, 0}, {"DiagonaisMax", 0, 6, 6},
+        {"SegMin1", 0, 5, 0},     {"SegMax2", 0, 5, 0},       {"PercentualMaximo", 0, 0, 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -199,7 +192,9 @@ TEST_F(ColunagemTest, ComboSeguidasShowsAndKeepsThatRunLengthsBounds) {
     }
     // An edit is stored behind the chosen item and shown again when it is chosen again.
     combo->setCurrentIndex(3);
+    janela->Modificado = false;
     Digita(QStringLiteral("SegMaxX"), 1);
+    EXPECT_TRUE(janela->Modificado) << "the game file keeps the run counts";
     Digita(QStringLiteral("SegMin2"), 2);
     EXPECT_EQ(Modelo().seguida(3).ASeguidas[1].Max, 1);
     combo->setCurrentIndex(5);
