@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // The restriction filter (AplicaRestricoes): unfolds every card into its single bets and keeps the
@@ -60,15 +61,18 @@ public:
     // were no bets before.
     static QString Desconto(qint64 apostasAntes, qint64 apostasDepois);
 
-    // One specialised loop over the second halves of a bet (see Filtro.cpp).
+private:
+    // One loop over the second halves of a bet, specialised for the tests switched on
+    // (FiltroVarredura.cpp).
     struct Lote;
     using Varredura = void (Filtro::*)(uint32_t alta, const uint16_t* baixas, size_t nBaixas, uint64_t* mapa,
                                        const int* pontosAlta, Lote& lote) const;
     template <int Palavra_, bool Percentuais_, bool Chaves_, bool Exclusao_, bool Seguidas_>
     void varre(uint32_t alta, const uint16_t* baixas, size_t nBaixas, uint64_t* mapa, const int* pontosAlta,
                Lote& lote) const;
+    template <size_t... I>
+    static constexpr std::array<Varredura, sizeof...(I)> Varreduras(std::index_sequence<I...>);
 
-private:
     struct Chaves;
     struct Trabalho;
     bool passa(uint32_t alta, uint32_t baixa, const int* pontosAlta) const;

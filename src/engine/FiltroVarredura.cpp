@@ -210,18 +210,16 @@ void Filtro::varre(uint32_t alta, const uint16_t* baixas, size_t nBaixas, uint64
     }
 }
 
-namespace {
-
-template <size_t... I> constexpr auto TabelaDeVarreduras(std::index_sequence<I...>) {
-    return std::array<Filtro::Varredura, sizeof...(I)>{
-        &Filtro::varre<int(I / 16), bool(I & 8), bool(I & 4), bool(I & 2), bool(I & 1)>...};
+// Every combination: the longest-run word (none, counts only, with longest runs) × percentages ×
+// keys × exclusion × runs by length.
+template <size_t... I>
+constexpr std::array<Filtro::Varredura, sizeof...(I)> Filtro::Varreduras(std::index_sequence<I...>) {
+    return {&Filtro::varre<int(I / 16), bool(I & 8), bool(I & 4), bool(I & 2), bool(I & 1)>...};
 }
-
-} // namespace
 
 void Filtro::percorre(const Trabalho& t, size_t tarefa, std::vector<uint64_t>& mapa, Lote& lote,
                       const std::atomic<bool>& interromper) const {
-    static constexpr auto varreduras = TabelaDeVarreduras(std::make_index_sequence<48>());
+    static constexpr auto varreduras = Varreduras(std::make_index_sequence<48>());
     const Trabalho::Tarefa& tf = t.tarefas[tarefa];
     uint16_t inicio = tf.inicio, fim = tf.fim;
     if (tf.simplesAte) {
