@@ -3,6 +3,7 @@
 #include "ControleTimes.h"
 #include "DefineSemEvento.h"
 #include "GlifosPeso.h"
+#include "ImageListTabs.h"
 #include "MessageBox.h"
 #include "TSplash.h"
 #include "TabChaves.h"
@@ -76,6 +77,8 @@ void TMain::FormCreate(bool abertura, const QStringList& argumentos) {
     m_pageControl->addTab(m_tabColunagem, QStringLiteral(" Percentuais / Colunagem       "));
     m_pageControl->addTab(m_tabVolantes, QStringLiteral(" Volantes      "));
     m_pageControl->addTab(m_tabImpressao, QStringLiteral("Impressão       "));
+    for (int i = 0; i < ImageListTabs::Quantidade; ++i)
+        m_pageControl->setTabIcon(i, ImageListTabs::Imagem(i));
 
     m_mensagem = new QLabel(central);
     m_mensagem->setObjectName(QStringLiteral("Mensagem"));

@@ -52,6 +52,7 @@ TEST_F(TMainTest, StartsWithUntitledGameAndFirstTab) {
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(tabs->tabText(i), legendas[i]);
         EXPECT_EQ(tabs->widget(i)->objectName(), nomes[i]);
+        EXPECT_FALSE(tabs->tabIcon(i).isNull());
     }
     EXPECT_EQ(tabs->currentIndex(), 0);
 
