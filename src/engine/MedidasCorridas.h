@@ -9,8 +9,9 @@
 // deleting every block of c equal characters shortens a run of length n to n mod c, and a run that
 // vanishes lets its neighbours close up (and merge when they are of one column).
 struct MedidasCorridas {
-    uint8_t t[14] = {};
-    uint8_t n[14] = {};
+    // Left uninitialised beyond k: this is built for every bet that needs it.
+    uint8_t t[14];
+    uint8_t n[14];
     int k = 0;
 
     static MedidasCorridas Junta(const MedidasMetades::Metade& alta, const MedidasMetades::Metade& baixa) {
@@ -46,9 +47,20 @@ struct MedidasCorridas {
         --k;
     }
 
-    // One round of deletions for blocks of c: characters '1', then '2', then '4'.
+    // Characters ('1' bit 0, '2' bit 1, '4' bit 2) that have a run of c or more.
+    unsigned longas(int c) const {
+        unsigned m = 0;
+        for (int i = 0; i < k; ++i) m |= unsigned(n[i] >= c) << t[i];
+        return m;
+    }
+
+    // One round of deletions for blocks of c: characters '1', then '2', then '4'. Only a character
+    // with a run that long has anything to delete, and only a join can give a later one such a run.
     void apaga(int c) {
+        unsigned m = longas(c);
         for (int ch = 0; ch < 3; ++ch) {
+            if (!(m >> ch & 1)) continue;
+            bool juntou = false;
             int i = 0;
             while (i < k) {
                 if (t[i] != ch || n[i] < c) {
@@ -64,8 +76,10 @@ struct MedidasCorridas {
                 if (i > 0 && i < k && t[i - 1] == t[i]) {
                     n[i - 1] = uint8_t(n[i - 1] + n[i]);
                     remove(i);
+                    juntou = true;
                 }
             }
+            if (juntou) m = longas(c);
         }
     }
 
