@@ -62,7 +62,7 @@ public:
     static QString Desconto(qint64 apostasAntes, qint64 apostasDepois);
 
 private:
-    // One loop over the second halves of a bet, specialised for the tests switched on
+    // One loop over the second halves of a bet, compiled for one set of switched-on tests
     // (FiltroVarredura.cpp).
     struct Lote;
     using Varredura = void (Filtro::*)(uint32_t alta, const uint16_t* baixas, size_t nBaixas, uint64_t* mapa,
