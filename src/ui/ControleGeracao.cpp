@@ -11,9 +11,12 @@
 #include "game/Restricoes.h"
 #include "keys/GruposDeChaves.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTabWidget>
+#include <QThread>
 
 #include <memory>
 
@@ -28,13 +31,27 @@ ControleGeracao::ControleGeracao(TMain* main, TabVolantes* volantes)
     : QObject(volantes), m_main(main), m_volantes(volantes) {
     setObjectName(QStringLiteral("ControleGeracao"));
     m_fabrica = [this](const ProgressoGeracao& progresso) { return FiltroDoJogo(progresso); };
+    m_main->installEventFilter(this);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &ControleGeracao::Interrompe);
 }
 
 ControleGeracao::~ControleGeracao() {
-    if (m_executando) {
+    Interrompe();
+}
+
+void ControleGeracao::Interrompe() {
+    // The worker reads the window's flag and copies of its state; it must end before they go away.
+    if (!m_executando) return;
+    // "Gerar Volantes" clears the flag as it starts, so it is raised until the work has ended.
+    while (!m_futuro.isFinished()) {
         m_main->Interromper = true;
-        m_futuro.waitForFinished();
+        QThread::msleep(5);
     }
+}
+
+bool ControleGeracao::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == m_main && evento->type() == QEvent::Close) Interrompe();
+    return QObject::eventFilter(objeto, evento);
 }
 
 QLabel* ControleGeracao::Rotulo(const char* nome) const {

@@ -56,6 +56,10 @@ public slots:
     void BGerarClick();
     void AplicarRestries1Click();
 
+protected:
+    // Closing the window stops a running command first.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 signals:
     // A command ended (finished, interrupted or refused) and the window shows its outcome.
     void Terminou();
@@ -69,6 +73,7 @@ private:
     void Conclui(Comando comando, ResultadoGeracao resultado);
     void BloqueiaComandos(bool bloquear);
     void LimpaConferencia();
+    void Interrompe();
 
     TMain* m_main;
     TabVolantes* m_volantes;

@@ -210,12 +210,21 @@ void TabVolantes::CriaPopup() {
 
 void TabVolantes::CriaQuadros() {
     // The exclusion list and the checking panel fill these boxes.
-    m_quadroExclusao = new QGroupBox(this);
-    m_quadroExclusao->setObjectName(QStringLiteral("GroupBoxListaExclusao"));
-    m_quadroExclusao->setGeometry(214, 4, 196, 404);
-    m_quadroConferencia = new QGroupBox(this);
-    m_quadroConferencia->setObjectName(QStringLiteral("GroupBoxConferencia"));
-    m_quadroConferencia->setGeometry(414, 4, 215, 404);
+    const auto quadro = [this](const char* nome, const char* rotulo, const QString& titulo, int x,
+                               int largura) {
+        auto* q = new QGroupBox(this);
+        q->setObjectName(QLatin1String(nome));
+        q->setGeometry(x, 4, largura, 404);
+        QLabel* l = Rotulo(titulo, q, 4, 4, largura - 8, 15);
+        l->setObjectName(QLatin1String(rotulo));
+        l->setFont(m_labelVolantes->font());
+        l->setAlignment(Qt::AlignCenter);
+        return q;
+    };
+    m_quadroExclusao =
+        quadro("GroupBoxListaExclusao", "LabelListaExclusao", QStringLiteral("Lista de Exclusão"), 214, 196);
+    m_quadroConferencia =
+        quadro("GroupBoxConferencia", "LabelConferencia", QStringLiteral("Conferência"), 414, 215);
 }
 
 QString TabVolantes::Pasta() const {

@@ -279,3 +279,24 @@ TEST_F(GeracaoTest, EscapeStopsARunningCommandThatBlocksTheGameMeanwhile) {
     EXPECT_TRUE(volantes->isEnabled());
     EXPECT_EQ(janela->ProgressBar1()->value(), 0);
 }
+
+TEST_F(GeracaoTest, ClosingTheWindowStopsARunningCommand) {
+    std::atomic<bool>* interromper = &janela->Interromper;
+    std::atomic<bool> terminou{false};
+    controle->DefineFabricaDeFiltro([interromper, &terminou](const ProgressoGeracao&) {
+        return [interromper, &terminou](const std::vector<Cartao>&, std::vector<Cartao>&) {
+            while (!interromper->load()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            terminou = true;
+            return false;
+        };
+    });
+    Marca(QStringLiteral("77777777777777"));
+    QSignalSpy fim(controle, &ControleGeracao::Terminou);
+    controle->BGerarClick();
+    ASSERT_TRUE(controle->Executando());
+    MessageBox::setNextAnswer(MessageBox::Nao);
+    EXPECT_TRUE(janela->close());
+    EXPECT_TRUE(terminou);
+    ASSERT_TRUE(fim.wait(20000));
+    EXPECT_EQ(Linhas(), QStringList());
+}
