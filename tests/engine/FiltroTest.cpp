@@ -196,6 +196,17 @@ TEST(Filtro, GruposDeChaves) {
     EXPECT_EQ(Textos(Rapido(cartoes, v, {margem})), Texto(cartoes, v, {margem}));
     margem.setMinimoMargens(1); // now only the bets that need the margin pass
     EXPECT_EQ(Textos(Rapido(cartoes, v, {margem})), Texto(cartoes, v, {margem}));
+    // Weights so large that the scores are compared instead of looked up.
+    Grupo pesados;
+    pesados.setMaximoMargens(1);
+    Chave grande = NovaChave({{0, 0, 90000}, {1, 1, 30000}, {2, 2, 50000}, {3, 0, 1}}, 80000, 140000);
+    grande.setUtilizarMargem(true);
+    grande.setMinimoMargem(50000);
+    grande.setMaximoMargem(170001);
+    pesados.chaves.push_back(grande);
+    pesados.chaves.push_back(NovaChave({{4, 1, 70000}}, 1, 70000, true));
+    EXPECT_EQ(Textos(Rapido(cartoes, v, {pesados})), Texto(cartoes, v, {pesados}));
+    EXPECT_GT(Rapido(cartoes, v, {pesados}).size(), 0u);
     // Disabled groups and keys change nothing.
     Grupo desligado = g;
     desligado.setAtivo(false);
@@ -316,8 +327,9 @@ TEST(Filtro, RapidoIgualAoTextoEmAjustesAleatorios) {
             g.setMaximoMargens(sorteia(0, 2));
             g.chaves.resize(size_t(sorteia(0, 3)));
             for (Chave& k : g.chaves) {
+                // A file may hold weights the editor never writes, negative ones too.
                 for (int m = sorteia(1, 8); m > 0; --m)
-                    k.setPeso(sorteia(0, 13), sorteia(0, 2), sorteia(1, 10));
+                    k.setPeso(sorteia(0, 13), sorteia(0, 2), moeda(10) ? sorteia(-5, -1) : sorteia(1, 10));
                 const int maximo = k.pontuacaoMaxima();
                 k.setAtiva(moeda(85));
                 k.setMinimoAcertos(sorteia(0, maximo / 2));
