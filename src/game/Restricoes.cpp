@@ -151,6 +151,7 @@ int Restricoes::Altera(const QString& nome, int valor) {
     const Campo* c = Procura(nome);
     if (!c) return 0;
     int* alvo = referencia(*c);
+    const int digitado = valor;
     valor = std::clamp(valor, minimo(nome), maximo(nome));
     switch (c->tipo) {
     case Campo::Minimo: {
@@ -174,7 +175,10 @@ int Restricoes::Altera(const QString& nome, int valor) {
         emit modificado();
         break;
     }
-    atribui(nome, alvo, valor);
+    if (*alvo != valor)
+        atribui(nome, alvo, valor);
+    else if (valor != digitado)
+        emit valorAlterado(nome, valor); // the edit shows what was typed; it must show what was kept
     if (c->tipo == Campo::Seguida && m_comboSeguidas > 0) {
         const int i = int(alvo - m_seg.data());
         ASeguida& s = m_v.Seguidas[size_t(m_comboSeguidas - 1)].ASeguidas[size_t(i % 3)];

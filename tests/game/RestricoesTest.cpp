@@ -62,6 +62,20 @@ TEST(Restricoes, PresilhasDosPares) {
     }
 }
 
+// A clamped edit is told to show the kept value even when the model's value did not change.
+TEST(Restricoes, EdicaoCorrigidaAvisaAVista) {
+    Restricoes r;
+    r.Altera("A1", 7);
+    r.Altera("C1", 7);
+    QSignalSpy valor(&r, &Restricoes::valorAlterado);
+    EXPECT_EQ(r.Altera("C1", 9), 7);
+    ASSERT_EQ(valor.count(), 1);
+    EXPECT_EQ(valor.at(0).at(0).toString(), "C1");
+    EXPECT_EQ(valor.at(0).at(1).toInt(), 7);
+    EXPECT_EQ(r.Altera("C1", 7), 7);
+    EXPECT_EQ(valor.count(), 1); // nothing to correct
+}
+
 TEST(Restricoes, InterruptoresMarcamModificado) {
     Restricoes r;
     QSignalSpy modificado(&r, &Restricoes::modificado);
