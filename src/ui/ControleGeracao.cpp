@@ -152,9 +152,14 @@ void ControleGeracao::BGerarClick() {
     AcompanhamentoGeracao acompanhamento = Acompanhamento();
     const FiltroDeRestricoes filtro = m_fabrica ? m_fabrica(acompanhamento.progresso) : FiltroDeRestricoes();
     std::atomic<bool>* interromper = &m_main->Interromper;
+    const bool ordenada = m_volantes->SLApostas().ordenada();
     m_futuro = TarefaAssincrona::Executa(
-        this, [=] { return GeraVolantes(entrada, parametros, atuais, filtro, *interromper, acompanhamento); },
-        [this](ResultadoGeracao r) { Conclui(Comando::Gerar, std::move(r)); });
+        this,
+        [=] {
+            return Prepara(GeraVolantes(entrada, parametros, atuais, filtro, *interromper, acompanhamento),
+                           ordenada);
+        },
+        [this](Desfecho d) { Conclui(Comando::Gerar, std::move(d)); });
 }
 
 void ControleGeracao::AplicarRestries1Click() {
@@ -170,10 +175,15 @@ void ControleGeracao::AplicarRestries1Click() {
     AcompanhamentoGeracao acompanhamento = Acompanhamento();
     const FiltroDeRestricoes filtro = m_fabrica ? m_fabrica(acompanhamento.progresso) : FiltroDeRestricoes();
     const std::atomic<bool>* interromper = &m_main->Interromper;
+    const bool ordenada = m_volantes->SLApostas().ordenada();
     m_futuro = TarefaAssincrona::Executa(
         this,
-        [=] { return AplicaRestricoes(*cartoes, parametros, atuais, filtro, *interromper, acompanhamento); },
-        [this](ResultadoGeracao r) { Conclui(Comando::Aplicar, std::move(r)); });
+        [=] {
+            return Prepara(
+                AplicaRestricoes(*cartoes, parametros, atuais, filtro, *interromper, acompanhamento),
+                ordenada);
+        },
+        [this](Desfecho d) { Conclui(Comando::Aplicar, std::move(d)); });
 }
 
 void ControleGeracao::Inicia() {
@@ -201,14 +211,23 @@ AcompanhamentoGeracao ControleGeracao::Acompanhamento() {
     return a;
 }
 
-void ControleGeracao::Conclui(Comando comando, ResultadoGeracao resultado) {
+ControleGeracao::Desfecho ControleGeracao::Prepara(ResultadoGeracao resultado, bool ordenada) {
+    Desfecho d;
+    if (!ordenada) d.lista.desligaOrdenacao();
+    if (resultado.desfecho == DesfechoGeracao::Concluida) d.lista.substitui(std::move(resultado.cartoes));
+    d.resultado = std::move(resultado);
+    return d;
+}
+
+void ControleGeracao::Conclui(Comando comando, Desfecho desfecho) {
+    const ResultadoGeracao& resultado = desfecho.resultado;
     m_main->ProgressBar1()->setValue(0);
     m_main->AtualizaMensagem(QString());
     const bool concluido = resultado.desfecho == DesfechoGeracao::Concluida;
     if (resultado.desfecho == DesfechoGeracao::Recusada) {
         MessageBox::Informacao(m_main, resultado.mensagem);
     } else if (concluido) {
-        m_volantes->SubstituiCartoes(std::move(resultado.cartoes));
+        m_volantes->SubstituiLista(std::move(desfecho.lista));
     }
     EscreveContadores(resultado.contadores);
     // An interrupted generation hands back the counters as they were and leaves the list alone, so
@@ -218,7 +237,7 @@ void ControleGeracao::Conclui(Comando comando, ResultadoGeracao resultado) {
     BloqueiaComandos(false);
     WaitCursorOff();
     m_executando = false;
-    m_futuro = QFuture<ResultadoGeracao>();
+    m_futuro = QFuture<Desfecho>();
     emit Terminou();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/ListaCartoes.h"
 #include "core/Cartao.h"
 #include "engine/Contadores.h"
 #include "engine/Geracao.h"
@@ -66,11 +67,18 @@ signals:
 
 private:
     enum class Comando { Gerar, Aplicar };
+    // What a worker hands back: the command's outcome and, when it finished, the new card list
+    // already sorted, so the window only swaps it in.
+    struct Desfecho {
+        ResultadoGeracao resultado;
+        ListaCartoes lista;
+    };
+    static Desfecho Prepara(ResultadoGeracao resultado, bool ordenada);
 
     QLabel* Rotulo(const char* nome) const;
     void Inicia();
     AcompanhamentoGeracao Acompanhamento();
-    void Conclui(Comando comando, ResultadoGeracao resultado);
+    void Conclui(Comando comando, Desfecho desfecho);
     void BloqueiaComandos(bool bloquear);
     void LimpaConferencia();
     void Interrompe();
@@ -80,6 +88,6 @@ private:
     FabricaDeFiltro m_fabrica;
     std::function<std::vector<Cartao>()> m_exclusao;
     std::function<void()> m_limpaConferencia;
-    QFuture<ResultadoGeracao> m_futuro;
+    QFuture<Desfecho> m_futuro;
     bool m_executando = false;
 };

@@ -245,6 +245,11 @@ void TabVolantes::SubstituiCartoes(std::vector<Cartao> cartoes) {
     OrdenaCartoes();
 }
 
+void TabVolantes::SubstituiLista(ListaCartoes lista) {
+    m_lista = std::move(lista);
+    OrdenaCartoes();
+}
+
 void TabVolantes::OrdenaCartoes() {
     m_main->AtualizaMensagem(QStringLiteral("Ordenando cartões"));
     m_modelo->setQuantidadeMinimaApostas(m_main->QuantidadeMinimaApostas);

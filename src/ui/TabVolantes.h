@@ -36,6 +36,8 @@ public:
     OrdemDosCartoes Ordem() const { return m_lista.ordem(); }
     // Replaces the cards and shows them (the generation commands).
     void SubstituiCartoes(std::vector<Cartao> cartoes);
+    // The same with a list prepared elsewhere (sorted off the window thread).
+    void SubstituiLista(ListaCartoes lista);
     // Rebuilds the view from the list: cards below the minimum first.
     void OrdenaCartoes();
     // Recounts the three counters under the list and sets the "Aposta Mínima" switch.
