@@ -8,6 +8,7 @@
 #include "ui/ControleGeracao.h"
 #include "ui/TabJogo.h"
 #include "ui/TabVolantes.h"
+#include "ui/TarefaAssincrona.h"
 
 #include <QAbstractItemModel>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 #include <thread>
 
@@ -299,4 +301,53 @@ TEST_F(GeracaoTest, ClosingTheWindowStopsARunningCommand) {
     EXPECT_TRUE(terminou);
     ASSERT_TRUE(fim.wait(20000));
     EXPECT_EQ(Linhas(), QStringList());
+}
+
+TEST(TarefaAssincronaTest, WorksOffTheWindowThreadAndAnswersOnIt) {
+    QObject contexto;
+    QThread* janela = QThread::currentThread();
+    QThread* trabalhou = nullptr;
+    QThread* respondeu = nullptr;
+    int resultado = 0;
+    QFuture<int> futuro = TarefaAssincrona::Executa(
+        &contexto,
+        [&trabalhou] {
+            trabalhou = QThread::currentThread();
+            return 42;
+        },
+        [&](int r) {
+            respondeu = QThread::currentThread();
+            resultado = r;
+        });
+    EXPECT_TRUE(QTest::qWaitFor([&resultado] { return resultado != 0; }, 10000));
+    EXPECT_EQ(resultado, 42);
+    EXPECT_NE(trabalhou, janela);
+    EXPECT_EQ(respondeu, janela);
+
+    // A context gone before the end takes no answer.
+    bool chamado = false;
+    {
+        QObject efemero;
+        futuro = TarefaAssincrona::Executa(
+            &efemero, [] { return 1; }, [&chamado](int) { chamado = true; });
+        futuro.waitForFinished();
+    }
+    QTest::qWait(20);
+    EXPECT_FALSE(chamado);
+}
+
+TEST(TarefaAssincronaTest, ProgressReachesTheWindowOnlyWhenTheFigureChanges) {
+    QObject contexto;
+    QList<int> vistos;
+    const auto progresso = TarefaAssincrona::Progresso(&contexto, [&vistos](int m) { vistos << m; });
+    std::thread trabalhador([&progresso] {
+        for (qint64 i = 0; i <= 4000; ++i) progresso(i, 4000);
+        progresso(5, 0); // no total yet
+    });
+    trabalhador.join();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(vistos.size(), 1001 + 1);
+    EXPECT_EQ(vistos.first(), 0);
+    EXPECT_EQ(vistos.at(1000), 1000);
+    EXPECT_EQ(vistos.last(), 0);
 }
