@@ -1,5 +1,6 @@
 #include "TMain.h"
 
+#include "ControleJogo.h"
 #include "ControleTimes.h"
 #include "DefineSemEvento.h"
 #include "GlifosPeso.h"
@@ -103,6 +104,7 @@ void TMain::FormCreate(bool abertura, const QStringList& argumentos) {
     m_controleTimes = new ControleTimes(m_times, m_grade, m_tabJogo->ComboConcurso(), this, this);
     connect(m_controleTimes, &ControleTimes::modificado, this, [this] { Modificado = true; });
     m_controleTimes->PreencheConcursos();
+    m_controleJogo = new ControleJogo(this);
 
     // The window sees every key before the focused control, for the Esc flag.
     qApp->installEventFilter(this);
@@ -165,17 +167,29 @@ void TMain::AtualizaHint(QWidget* controle, const QString& texto) {
     if (controle) controle->setToolTip(texto);
 }
 
-void TMain::Novo1Click() {}
+void TMain::Novo1Click() {
+    m_controleJogo->Novo1Click();
+}
 
-void TMain::AbrirJogo1Click() {}
+void TMain::AbrirJogo1Click() {
+    m_controleJogo->AbrirJogo1Click();
+}
 
-void TMain::BSalvarJogoClick() {}
+void TMain::BSalvarJogoClick() {
+    m_controleJogo->BSalvarJogoClick();
+}
 
-void TMain::BSalvaJogoComoClick() {}
+void TMain::BSalvaJogoComoClick() {
+    m_controleJogo->BSalvaJogoComoClick();
+}
 
-void TMain::CarregaJogo(const QString&) {}
+void TMain::CarregaJogo(const QString& arquivo) {
+    m_controleJogo->CarregaJogo(arquivo);
+}
 
-void TMain::LimpaJogo() {}
+void TMain::LimpaJogo() {
+    if (m_controleJogo) m_controleJogo->LimpaJogo();
+}
 
 void TMain::BTimesClick() {
     m_controleTimes->BTimesClick();

@@ -7,6 +7,7 @@
 
 #include <atomic>
 
+class ControleJogo;
 class ControleTimes;
 class Grade;
 class QLabel;
@@ -52,6 +53,8 @@ public:
     Times* TimesJogo() const { return m_times; }
     // The draw choice and the team names of the "Jogo" tab.
     ControleTimes* ControleConcursos() const { return m_controleTimes; }
+    // The game file and its commands.
+    ControleJogo* ControleArquivoJogo() const { return m_controleJogo; }
 
     QTabWidget* PageControl1() const { return m_pageControl; }
     QLabel* Mensagem() const { return m_mensagem; }
@@ -68,8 +71,8 @@ public:
     void AtualizaTitulo(const QString& arquivo);
     void AtualizaHint(QWidget* controle, const QString& texto);
 
-    // Commands of the "Jogo" tab and its menu. Those of features still to come do nothing yet; the
-    // game file, the draw register, generation and the printouts plug in here.
+    // Commands of the "Jogo" tab and its menu. The game file's commands go to ControleArquivoJogo();
+    // those of features still to come (the printouts) do nothing yet.
     virtual void Novo1Click();
     virtual void AbrirJogo1Click();
     virtual void BSalvarJogoClick();
@@ -112,6 +115,7 @@ private:
     Grade* m_grade = nullptr;
     Times* m_times = nullptr;
     ControleTimes* m_controleTimes = nullptr;
+    ControleJogo* m_controleJogo = nullptr;
     Configuracoes m_config;
     QString m_arquivoInicial;
     QString m_pastaJogos;

@@ -276,8 +276,8 @@ void TabJogo::CriaPopup() {
     connect(imprimir, &QAction::triggered, m_main, &TMain::ImprimirJogo1Click);
     connect(documentacao, &QAction::triggered, m_main, &TMain::Documentao1Click);
 
-    // The commands whose windows do not exist yet stay visible but unavailable.
-    for (QAction* a : {novo, abrir, m_salvarJogo1, salvarComo, imprimir, documentacao}) a->setEnabled(false);
+    // "Salvar" waits for the game to have a file; the printouts do not exist yet.
+    for (QAction* a : {m_salvarJogo1, imprimir, documentacao}) a->setEnabled(false);
     m_painel->DefineMenu(m_popup);
 }
 

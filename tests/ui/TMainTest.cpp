@@ -131,6 +131,8 @@ TEST_F(TMainTest, CloseQuestionAnswers) {
         TMain& w = Abre();
         w.Modificado = true;
         MessageBox::setNextAnswer(c.resposta);
+        // "Salvar Como..." asks for a name: the user cancels it.
+        if (c.resposta == MessageBox::Sim) FileDialog::setNextFileName(QString());
         EXPECT_EQ(w.close(), c.fecha) << int(c.resposta);
         EXPECT_EQ(w.isVisible(), !c.fecha);
         EXPECT_EQ(MessageBox::history(),
