@@ -9,6 +9,7 @@
 #include "cards/ArquivoCartoes.h"
 #include "cards/ModeloCartoes.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -113,6 +114,7 @@ void TabVolantes::CriaVolantes() {
     negrito.setBold(true);
     m_labelVolantes->setFont(negrito);
     m_labelVolantes->setAlignment(Qt::AlignCenter);
+    m_labelVolantes->installEventFilter(this);
 
     m_listCartoes = new QListView(grupo);
     m_listCartoes->setObjectName(QStringLiteral("ListCartoes"));
@@ -295,11 +297,18 @@ bool TabVolantes::AbreVolantes(const QString& arquivo) {
 void TabVolantes::LimpaVolantes() {
     m_lista.limpa();
     OrdenaCartoes();
-    m_arquivo.clear();
     m_main->AtualizaHint(m_labelVolantes, QString());
-    m_bSalvar->setEnabled(false);
-    m_salvar1->setEnabled(false);
     HabilitaApostaMinima(false);
+}
+
+bool TabVolantes::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == m_labelVolantes && evento->type() == QEvent::ToolTipChange &&
+        m_labelVolantes->toolTip().isEmpty()) {
+        m_arquivo.clear();
+        m_bSalvar->setEnabled(false);
+        m_salvar1->setEnabled(false);
+    }
+    return QWidget::eventFilter(objeto, evento);
 }
 
 void TabVolantes::DefineRiscado(std::function<bool(Cartao)> riscado) {

@@ -78,6 +78,10 @@ public slots:
     void PopupVolantesPopup();
     void ListCartoesDblClick(const QModelIndex& indice);
 
+protected:
+    // The label's hint names the card file "Salvar" writes to: whoever clears it forgets the file.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
     void CriaVolantes();
     void CriaPopup();

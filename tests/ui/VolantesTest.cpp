@@ -183,8 +183,13 @@ TEST_F(VolantesTest, SaveWritesTheOpenedFileAndSaveAsAsksForAName) {
 
 TEST_F(VolantesTest, SaveWithoutAFileAsksAndAFailedSaveReportsIt) {
     Abrir(Arquivo("b.vol", "44444444444444\r\n"));
-    volantes->LimpaVolantes();
+    // Clearing the label's hint (a game being opened) forgets the card file as well.
+    janela->AtualizaHint(volantes->LabelVolantes(), QString());
     EXPECT_FALSE(Controle<QPushButton>(QStringLiteral("BSalvarVolantes"))->isEnabled());
+    EXPECT_EQ(volantes->ArquivoVolantes(), QString());
+    EXPECT_EQ(Linhas().size(), 1);
+    volantes->LimpaVolantes();
+    EXPECT_EQ(Linhas(), QStringList());
     // The menu's "Salvar" is disabled too; called anyway it asks for a name.
     FileDialog::setNextFileName(pasta.filePath("novo.vol"));
     volantes->BSalvarComoVolantesClick(0);
