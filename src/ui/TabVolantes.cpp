@@ -207,7 +207,7 @@ void TabVolantes::CriaPopup() {
     connect(salvarComo, &QAction::triggered, this, [this] { BSalvarComoVolantesClick(1); });
     connect(m_excluir1, &QAction::triggered, this, &TabVolantes::ExcluirVolante1Click);
     connect(adicionar, &QAction::triggered, this, &TabVolantes::AdicionarVolantes1Click);
-    connect(aplicar, &QAction::triggered, this, [this] { m_geracao->AplicarRestries1Click(); });
+    connect(aplicar, &QAction::triggered, this, &TabVolantes::AplicarRestries1Click);
 }
 
 void TabVolantes::CriaQuadros() {
@@ -317,6 +317,14 @@ void TabVolantes::DefineRiscado(std::function<bool(Cartao)> riscado) {
         return;
     }
     m_modelo->setQuatorzePontos([riscado = std::move(riscado)](Cartao c) { return !riscado(c); });
+}
+
+void TabVolantes::BGerarClick() {
+    m_geracao->BGerarClick();
+}
+
+void TabVolantes::AplicarRestries1Click() {
+    m_geracao->AplicarRestries1Click();
 }
 
 void TabVolantes::BAbrirVolantesClick() {

@@ -70,6 +70,9 @@ public:
     QGroupBox* QuadroConferencia() const { return m_quadroConferencia; }
 
 public slots:
+    // "Gerar Volantes" and "Aplicar Restrições" (ControleGeracao).
+    void BGerarClick();
+    void AplicarRestries1Click();
     void BAbrirVolantesClick();
     // "Salvar" (tag 0) and "Salvar Como..." (tag 1).
     void BSalvarComoVolantesClick(int tag);
