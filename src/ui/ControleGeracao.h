@@ -43,7 +43,7 @@ public:
     // Empties every counter label.
     void LimpaInformacoes();
 
-    // Replaces the filter the commands use (tests, and the window when the filter's inputs move).
+    // Replaces the filter the commands use; the game's own filter (FiltroDoJogo) is the default.
     void DefineFabricaDeFiltro(FabricaDeFiltro fabrica) { m_fabrica = std::move(fabrica); }
     // The exclusion list's cards, read when a command starts; none until that list exists.
     void DefineListaExclusao(std::function<std::vector<Cartao>()> lista) { m_exclusao = std::move(lista); }
@@ -62,7 +62,7 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 signals:
-    // A command ended (finished, interrupted or refused) and the window shows its outcome.
+    // A command that started has ended (finished or interrupted) and the window shows its outcome.
     void Terminou();
 
 private:
