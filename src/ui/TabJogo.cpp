@@ -61,8 +61,13 @@ TabJogo::TabJogo(TMain* main, QWidget* parent) : QWidget(parent), m_main(main), 
 
     m_labelSDT = new QLabel(this);
     m_labelSDT->setObjectName(QStringLiteral("LabelSDT"));
-    m_labelSDT->setGeometry(8, 383, 173, 16);
+    // The counter line is long for the space left of the draw choice; a slightly smaller font keeps
+    // "Triplos: 14" whole.
+    m_labelSDT->setGeometry(4, 383, 186, 16);
     m_labelSDT->setAlignment(Qt::AlignCenter);
+    QFont fonteSDT = m_labelSDT->font();
+    fonteSDT.setPixelSize(10);
+    m_labelSDT->setFont(fonteSDT);
 
     CriaChavesBasicas();
     CriaChavesCondicionadas();
@@ -175,7 +180,8 @@ void TabJogo::CriaInformacoes() {
         y += 16;
         for (const Linha& l : s.linhas) {
             Rotulo(QString::fromUtf8(l.legenda), grupo, 8, y, 52, 15);
-            auto* valor = Rotulo(QString(), grupo, 58, y, 69, 15);
+            // Money values reach "R$ 2.391.484,50": the value may run under the caption's spare room.
+            auto* valor = Rotulo(QString(), grupo, 36, y, 93, 15);
             valor->setObjectName(QLatin1String(l.nome));
             valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             y += 15;
