@@ -1,44 +1,22 @@
+#include "ExecutaCli.h"
+
 #include <gtest/gtest.h>
 
 #include <QProcess>
 
-namespace {
-
-struct Execucao {
-    int status = -1;
-    QString out, err;
-};
-
-Execucao Executa(const QStringList& args) {
-    QProcess p;
-    // No regional settings: the program's home formats.
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("LC_ALL", "C");
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(PALPITRON_CLI), args);
-    Execucao e;
-    if (!p.waitForFinished(60000)) return e;
-    e.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    e.out = QString::fromUtf8(p.readAllStandardOutput());
-    e.err = QString::fromUtf8(p.readAllStandardError());
-    return e;
-}
-
-} // namespace
-
 TEST(Cli, VersionAndHelp) {
     const Execucao v = Executa({"--version"});
     EXPECT_EQ(v.status, 0);
-    EXPECT_EQ(v.out, "Palpitron 2.7.2\n");
+    EXPECT_EQ(v.saida(), "Palpitron 2.7.2\n");
     const Execucao h = Executa({"--help"});
     EXPECT_EQ(h.status, 0);
-    EXPECT_TRUE(h.out.contains("apostas CARTAO...")) << h.out.toStdString();
+    EXPECT_TRUE(h.saida().contains("apostas CARTAO...")) << h.saida().toStdString();
 }
 
 TEST(Cli, Apostas) {
     const Execucao e = Executa({"apostas", "77777777777777", "44444444444444", "12345671234567"});
     EXPECT_EQ(e.status, 0) << e.err.toStdString();
-    EXPECT_EQ(e.out, "4782969\n1\n576\n");
+    EXPECT_EQ(e.saida(), "4782969\n1\n576\n");
 }
 
 TEST(Cli, WrongUsageAndBadCards) {
@@ -81,6 +59,6 @@ TEST(Cli, SettingsOverrides) {
     for (const auto& c : cases) {
         const Execucao e = Executa(c.args);
         EXPECT_EQ(e.status, c.status) << c.args.join(' ').toStdString();
-        EXPECT_EQ(e.out, QString::fromUtf8(c.saida)) << c.args.join(' ').toStdString();
+        EXPECT_EQ(e.saida(), QString::fromUtf8(c.saida)) << c.args.join(' ').toStdString();
     }
 }

@@ -1,3 +1,5 @@
+#include "ExecutaCli.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -8,23 +10,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-struct Execucao {
-    int status = -1;
-    QByteArray out;
-    QString err;
-};
-
-Execucao Executa(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral(PALPITRON_CLI), args);
-    Execucao e;
-    if (!p.waitForFinished(120000)) return e;
-    e.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    e.out = p.readAllStandardOutput();
-    e.err = QString::fromUtf8(p.readAllStandardError());
-    return e;
-}
 
 QString Dado(const char* nome) {
     return QStringLiteral(PALPITRON_TEST_DATA "/jogos/") + QLatin1String(nome);

@@ -1,25 +1,10 @@
+#include "ExecutaCli.h"
+
 #include <gtest/gtest.h>
 
 #include <QProcess>
 
 namespace {
-
-struct Execucao {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-Execucao Executa(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral(PALPITRON_CLI), QStringList{"medidas"} + args);
-    Execucao e;
-    if (!p.waitForFinished(60000)) return e;
-    e.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    e.out = QString::fromUtf8(p.readAllStandardOutput());
-    e.err = QString::fromUtf8(p.readAllStandardError());
-    return e;
-}
 
 const QString Linha1 =
     "11444412121212 ContaColunas=4,4,6 MaioresSeguidas=4,1,2 ContaInterrupcoes=2 ContaTrocas=9 "
@@ -33,13 +18,13 @@ const QString Linha2 =
 } // namespace
 
 TEST(Medidas, UmaLinhaPorAposta) {
-    const Execucao e = Executa({"11444412121212", "12421242124212"});
+    const Execucao e = Executa({"medidas", "11444412121212", "12421242124212"});
     EXPECT_EQ(e.status, 0) << e.err.toStdString();
-    EXPECT_EQ(e.out, Linha1 + Linha2);
+    EXPECT_EQ(e.saida(), Linha1 + Linha2);
     // The same bets written with 1, X and 2, in either case.
-    const Execucao x = Executa({"--1x2", "2211112X2X2X2X", "2x1x2X1x2x1X2x"});
+    const Execucao x = Executa({"medidas", "--1x2", "2211112X2X2X2X", "2x1x2X1x2x1X2x"});
     EXPECT_EQ(x.status, 0) << x.err.toStdString();
-    EXPECT_EQ(x.out, Linha1 + Linha2);
+    EXPECT_EQ(x.saida(), Linha1 + Linha2);
 }
 
 TEST(Medidas, ArgumentosRecusados) {
@@ -57,9 +42,9 @@ TEST(Medidas, ArgumentosRecusados) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
-        const Execucao e = Executa(c.args);
+        const Execucao e = Executa(QStringList{"medidas"} + c.args);
         EXPECT_EQ(e.status, c.status);
-        EXPECT_TRUE(e.out.isEmpty()) << e.out.toStdString();
+        EXPECT_TRUE(e.saida().isEmpty()) << e.saida().toStdString();
         EXPECT_TRUE(e.err.contains(c.citado)) << e.err.toStdString();
     }
 }
