@@ -10,40 +10,30 @@
 // palpitron-cli aplicar-restricoes JOGO.jgo CARTOES.vol [--exclusao LISTA.vol] [--saida ...]:
 // "Aplicar Restrições" of a game over a card file.
 int CmdAplicarRestricoes(const QStringList& argumentos) {
-    QStringList args = argumentos;
-    Cli::Ajustes ajustes;
-    if (const int status = Cli::LeAjustes(args, &ajustes); status != Cli::Ok) return status;
-    QString saida, exclusao, erro;
-    Cli::TomaOpcao(args, QStringLiteral("--saida"), &saida, &erro);
-    if (erro.isEmpty()) Cli::TomaOpcao(args, QStringLiteral("--exclusao"), &exclusao, &erro);
-    if (!erro.isEmpty()) return Cli::Uso(QStringLiteral("aplicar-restricoes: ") + erro);
-    const QString desconhecida = Cli::OpcaoDesconhecida(args);
-    if (!desconhecida.isEmpty())
-        return Cli::Uso(QStringLiteral("aplicar-restricoes: opção desconhecida \"%1\".").arg(desconhecida));
-    if (args.size() != 2)
-        return Cli::Uso(
-            QStringLiteral("aplicar-restricoes: informe um arquivo de jogo e um arquivo de volantes."));
-
+    JogoCli::Opcoes opcoes;
+    if (const int status = JogoCli::LeOpcoes(
+            QStringLiteral("aplicar-restricoes"), argumentos, 2,
+            QStringLiteral("informe um arquivo de jogo e um arquivo de volantes."), &opcoes);
+        status != Cli::Ok)
+        return status;
     Jogo jogo;
-    if (const int status = JogoCli::Abre(args[0], jogo); status != Cli::Ok) return status;
-    std::vector<Cartao> cartoes, listaExclusao;
-    if (const int status = JogoCli::LeCartoes(args[1], cartoes); status != Cli::Ok) return status;
-    if (!exclusao.isEmpty())
-        if (const int status = JogoCli::LeCartoes(exclusao, listaExclusao); status != Cli::Ok) return status;
+    if (const int status = JogoCli::Abre(opcoes.arquivos[0], jogo); status != Cli::Ok) return status;
+    std::vector<Cartao> cartoes;
+    if (const int status = JogoCli::LeCartoes(opcoes.arquivos[1], cartoes); status != Cli::Ok) return status;
     // The cards come into a list as the window's "Abrir..." of the card file puts them there.
     ListaCartoes lista;
     lista.substitui(std::move(cartoes));
 
     Cli::InstalaCtrlC();
-    const std::unique_ptr<Filtro> filtro = JogoCli::FiltroDoJogo(jogo, listaExclusao);
+    const std::unique_ptr<Filtro> filtro = JogoCli::FiltroDoJogo(jogo, opcoes.exclusao);
     std::unique_ptr<Cli::Progresso> barra;
     const auto progresso = [&barra](qint64 feitos, qint64 total) {
         if (!barra) barra = std::make_unique<Cli::Progresso>(Geracao::AplicandoRestricoes, total);
         barra->Avanca(feitos);
     };
     ParametrosGeracao parametros;
-    parametros.valorAposta = ajustes.ValorAposta;
-    parametros.quantidadeMinimaApostas = ajustes.QuantidadeMinimaApostas;
+    parametros.valorAposta = opcoes.ajustes.ValorAposta;
+    parametros.quantidadeMinimaApostas = opcoes.ajustes.QuantidadeMinimaApostas;
     parametros.ordem = lista.ordem();
 
     const ResultadoGeracao r = AplicaRestricoes(
@@ -51,12 +41,7 @@ int CmdAplicarRestricoes(const QStringList& argumentos) {
         FiltroDeRestricoesDe(filtro.get(), Cli::Interromper(), progresso), Cli::Interromper());
     barra.reset();
     if (r.desfecho == DesfechoGeracao::Interrompida || Cli::Interromper()) return Cli::Interrompido;
-    if (!Cli::EscreveSaida(saida, ArquivoCartoes::Bytes(r.cartoes), &erro)) {
-        if (Cli::Interromper()) return Cli::Interrompido;
-        Cli::Err() << "palpitron-cli: não foi possível gravar \""
-                   << (saida.isEmpty() ? QStringLiteral("-") : saida) << "\": " << erro << '\n';
-        return Cli::ErroEntrada;
-    }
+    if (const int status = JogoCli::EscreveCartoes(opcoes.saida, r.cartoes); status != Cli::Ok) return status;
     QStringList nomes;
     if (r.filtroAplicado)
         nomes << "ApostasDepois"

@@ -39,6 +39,32 @@ QString* Campo(Contadores& c, const QString& nome) {
 
 } // namespace
 
+int JogoCli::LeOpcoes(const QString& comando, const QStringList& argumentos, int arquivos,
+                      const QString& falta, Opcoes* opcoes) {
+    QStringList args = argumentos;
+    if (const int status = Cli::LeAjustes(args, &opcoes->ajustes); status != Cli::Ok) return status;
+    QString exclusao, erro;
+    Cli::TomaOpcao(args, QStringLiteral("--saida"), &opcoes->saida, &erro);
+    if (erro.isEmpty()) Cli::TomaOpcao(args, QStringLiteral("--exclusao"), &exclusao, &erro);
+    if (!erro.isEmpty()) return Cli::Uso(comando + QStringLiteral(": ") + erro);
+    const QString desconhecida = Cli::OpcaoDesconhecida(args);
+    if (!desconhecida.isEmpty())
+        return Cli::Uso(QStringLiteral("%1: opção desconhecida \"%2\".").arg(comando, desconhecida));
+    if (args.size() != arquivos) return Cli::Uso(comando + QStringLiteral(": ") + falta);
+    opcoes->arquivos = args;
+    if (!exclusao.isEmpty()) return LeCartoes(exclusao, opcoes->exclusao);
+    return Cli::Ok;
+}
+
+int JogoCli::EscreveCartoes(const QString& saida, const std::vector<Cartao>& cartoes) {
+    QString erro;
+    if (Cli::EscreveSaida(saida, ArquivoCartoes::Bytes(cartoes), &erro)) return Cli::Ok;
+    if (Cli::Interromper()) return Cli::Interrompido;
+    Cli::Err() << "palpitron-cli: não foi possível gravar \""
+               << (saida.isEmpty() ? QStringLiteral("-") : saida) << "\": " << erro << '\n';
+    return Cli::ErroEntrada;
+}
+
 int JogoCli::Abre(const QString& arquivo, Jogo& jogo) {
     const Concursos registro;
     const QStringList itens = registro.ItensEscolha();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Cli.h"
 #include "core/Cartao.h"
 #include "engine/Contadores.h"
 
@@ -16,6 +17,24 @@ struct InformacoesJogo;
 // What the commands on a game file share: opening it as the window does, the exclusion list, the
 // filter of the game's restrictions and the counters.
 namespace JogoCli {
+
+// What the commands on a game file take: the settings overrides, --saida, --exclusao (its cards read
+// already) and the file arguments.
+struct Opcoes {
+    Cli::Ajustes ajustes;
+    QString saida;
+    std::vector<Cartao> exclusao;
+    QStringList arquivos;
+};
+
+// Reads the options of `comando`, which takes exactly `arquivos` file arguments (`falta` says which
+// when they are missing). Cli::Ok, or the status to end with after the message.
+int LeOpcoes(const QString& comando, const QStringList& argumentos, int arquivos, const QString& falta,
+             Opcoes* opcoes);
+
+// Writes a card list to --saida (standard output when absent). Cli::Ok, Cli::Interrompido after Ctrl+C,
+// or Cli::ErroEntrada after a message naming the target.
+int EscreveCartoes(const QString& saida, const std::vector<Cartao>& cartoes);
 
 // Opens a game file into `jogo` (new-game reset, then the file), choosing its draw from the register
 // beside the program as the draw list would. Cli::Ok, or Cli::ErroEntrada after a message naming the
