@@ -1,5 +1,6 @@
 #include "EditorChave.h"
 
+#include "ControlesChaves.h"
 #include "DefineSemEvento.h"
 #include "FileDialog.h"
 #include "ImageListChaves.h"
@@ -20,37 +21,11 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
-#include <limits>
+using namespace ControlesChaves;
 
 namespace {
 
 const QString FiltroChaves = QStringLiteral("Chaves (*.chv)");
-
-QPushButton* Botao(const QString& nome, const QString& texto, QWidget* pai, int x, int y) {
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
-    b->setGeometry(x, y, 62, 24);
-    return b;
-}
-
-// The bound spin edits take any number: the model's clamps keep the four bounds in order.
-QSpinBox* Spin(const QString& nome, QWidget* pai, int x, int y) {
-    auto* s = new QSpinBox(pai);
-    s->setObjectName(nome);
-    s->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    // A typed number is clamped once it is complete (Enter, leaving the edit, the arrows), not digit
-    // by digit: "20" typed over a minimum of 10 would otherwise become 10, then 100.
-    s->setKeyboardTracking(false);
-    s->setGeometry(x, y, 46, 21);
-    return s;
-}
-
-QLabel* Rotulo(const QString& texto, QWidget* pai, int x, int y) {
-    auto* l = new QLabel(texto, pai);
-    l->adjustSize();
-    l->move(x, y);
-    return l;
-}
 
 QLabel* Contagem(const QString& nome, QWidget* pai, int x, int y) {
     auto* l = new QLabel(QStringLiteral("0/"), pai);
@@ -130,8 +105,8 @@ void EditorChave::CriaLimites() {
     Rotulo(QStringLiteral("Mín"), acertos, 56, 20);
     Rotulo(QStringLiteral("Máx"), acertos, 102, 20);
     m_nChave = Contagem(QStringLiteral("NChave"), acertos, 4, 38);
-    m_minChave = Spin(QStringLiteral("MinChave"), acertos, 50, 38);
-    m_maxChave = Spin(QStringLiteral("MaxChave"), acertos, 98, 38);
+    m_minChave = Spin(QStringLiteral("MinChave"), acertos, 50, 38, 46);
+    m_maxChave = Spin(QStringLiteral("MaxChave"), acertos, 98, 38, 46);
 
     // The margin box has the check box for a title.
     auto* margem = new QGroupBox(this);
@@ -143,8 +118,8 @@ void EditorChave::CriaLimites() {
     Rotulo(QStringLiteral("Mín"), margem, 56, 20);
     Rotulo(QStringLiteral("Máx"), margem, 102, 20);
     m_nMargem = Contagem(QStringLiteral("NMargem"), margem, 4, 38);
-    m_minMargem = Spin(QStringLiteral("MinMargem"), margem, 50, 38);
-    m_maxMargem = Spin(QStringLiteral("MaxMargem"), margem, 98, 38);
+    m_minMargem = Spin(QStringLiteral("MinMargem"), margem, 50, 38, 46);
+    m_maxMargem = Spin(QStringLiteral("MaxMargem"), margem, 98, 38, 46);
 }
 
 // Radio buttons that exclude each other cannot both be cleared while they do.

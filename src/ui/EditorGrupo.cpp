@@ -1,5 +1,6 @@
 #include "EditorGrupo.h"
 
+#include "ControlesChaves.h"
 #include "DefineSemEvento.h"
 #include "FileDialog.h"
 #include "ImageListChaves.h"
@@ -19,37 +20,11 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
-#include <limits>
+using namespace ControlesChaves;
 
 namespace {
 
 const QString FiltroGrupos = QStringLiteral("Grupos (*.grc)");
-
-QPushButton* Botao(const QString& nome, const QString& texto, QWidget* pai, int x, int y) {
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
-    b->setGeometry(x, y, 62, 24);
-    return b;
-}
-
-// The margin spin edits take any number: the model's clamps keep the pair in order.
-QSpinBox* Spin(const QString& nome, QWidget* pai, int x, int y) {
-    auto* s = new QSpinBox(pai);
-    s->setObjectName(nome);
-    s->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    // A typed number is clamped once it is complete (Enter, leaving the edit, the arrows), not digit
-    // by digit: "20" typed over a minimum of 10 would otherwise become 10, then 100.
-    s->setKeyboardTracking(false);
-    s->setGeometry(x, y, 50, 21);
-    return s;
-}
-
-QLabel* Rotulo(const QString& texto, QWidget* pai, int x, int y) {
-    auto* l = new QLabel(texto, pai);
-    l->adjustSize();
-    l->move(x, y);
-    return l;
-}
 
 } // namespace
 
@@ -67,9 +42,9 @@ EditorGrupo::EditorGrupo(TMain* main, GruposDeChaves* grupos, QWidget* parent)
     m_excluir = Botao(QStringLiteral("BExcluirGrupo"), QStringLiteral("Excluir"), this, 252, 19);
 
     Rotulo(QStringLiteral("Margens Utilizadas Neste Grupo:"), this, 8, 51);
-    m_minMargens = Spin(QStringLiteral("MinMargens"), this, 196, 48);
+    m_minMargens = Spin(QStringLiteral("MinMargens"), this, 196, 48, 50);
     Rotulo(QStringLiteral("a"), this, 252, 51);
-    m_maxMargens = Spin(QStringLiteral("MaxMargens"), this, 264, 48);
+    m_maxMargens = Spin(QStringLiteral("MaxMargens"), this, 264, 48, 50);
 
     Rotulo(QStringLiteral("Descrição do Grupo"), this, 8, 74);
     m_descricao = new QLineEdit(this);
