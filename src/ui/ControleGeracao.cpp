@@ -59,20 +59,16 @@ QLabel* ControleGeracao::Rotulo(const char* nome) const {
 }
 
 bool ControleGeracao::ExistemRestricoes() const {
-    const auto* restricoes = m_main->findChild<Restricoes*>();
-    const auto* grupos = m_main->findChild<GruposDeChaves*>();
     const bool exclusao = m_exclusao && !m_exclusao().empty();
-    return Filtro::ExistemRestricoes(restricoes ? restricoes->valores() : Restricoes::Valores{},
-                                     grupos ? grupos->grupos() : std::vector<Grupo>{}, exclusao);
+    return Filtro::ExistemRestricoes(m_main->RestricoesJogo()->valores(), m_main->GruposJogo()->grupos(),
+                                     exclusao);
 }
 
 FiltroDeRestricoes ControleGeracao::FiltroDoJogo(const ProgressoGeracao& progresso) const {
     if (!ExistemRestricoes()) return {};
     // Copies of the inputs: the user may edit the game while the worker filters.
-    const auto* restricoes = m_main->findChild<Restricoes*>();
-    const auto* grupos = m_main->findChild<GruposDeChaves*>();
-    auto valores = restricoes ? restricoes->valores() : Restricoes::Valores{};
-    auto listaGrupos = grupos ? grupos->grupos() : std::vector<Grupo>{};
+    auto valores = m_main->RestricoesJogo()->valores();
+    auto listaGrupos = m_main->GruposJogo()->grupos();
     auto exclusao = m_exclusao ? m_exclusao() : std::vector<Cartao>{};
     const std::array<int, 14> fixo = m_main->GradeJogo()->entradaGeracao().fixo;
     std::atomic<bool>* interromper = &m_main->Interromper;

@@ -5,8 +5,6 @@
 #include "FileDialog.h"
 #include "MessageBox.h"
 #include "TMain.h"
-#include "TabChaves.h"
-#include "TabColunagem.h"
 #include "TabJogo.h"
 #include "TabVolantes.h"
 
@@ -16,9 +14,8 @@
 #include <QLabel>
 
 ControleJogo::ControleJogo(TMain* main)
-    : QObject(main), m_main(main),
-      m_jogo(new Jogo(main->GradeJogo(), main->TimesJogo(), main->PaginaColunagem()->RestricoesJogo(),
-                      main->PaginaChaves()->Grupos(), this)) {
+    : QObject(main), m_main(main), m_jogo(new Jogo(main->GradeJogo(), main->TimesJogo(),
+                                                   main->RestricoesJogo(), main->GruposJogo(), this)) {
     setObjectName(QStringLiteral("ControleJogo"));
     connect(m_jogo, &Jogo::modificado, this, [this] { m_main->Modificado = true; });
     connect(m_jogo, &Jogo::informacoesAlteradas, this, &ControleJogo::MostraInformacoes);

@@ -15,7 +15,9 @@
 
 #include "core/ProfileFile.h"
 #include "game/Grade.h"
+#include "game/Restricoes.h"
 #include "game/Times.h"
+#include "keys/GruposDeChaves.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -59,6 +61,8 @@ void TMain::FormCreate(bool abertura, const QStringList& argumentos) {
 
     m_grade = new Grade(this);
     m_times = new Times(this);
+    m_restricoes = new Restricoes(this);
+    m_grupos = new GruposDeChaves(this);
 
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("Cliente"));

@@ -10,6 +10,7 @@
 class ControleJogo;
 class ControleTimes;
 class Grade;
+class GruposDeChaves;
 class QLabel;
 class QProgressBar;
 class QTabWidget;
@@ -18,6 +19,7 @@ class TabColunagem;
 class TabImpressao;
 class TabJogo;
 class TabVolantes;
+class Restricoes;
 class Times;
 
 // The main window: the five tabs, the status line with its progress bar, and the state every part
@@ -51,6 +53,8 @@ public:
     // The game's models; the tabs are views of them.
     Grade* GradeJogo() const { return m_grade; }
     Times* TimesJogo() const { return m_times; }
+    Restricoes* RestricoesJogo() const { return m_restricoes; }
+    GruposDeChaves* GruposJogo() const { return m_grupos; }
     // The draw choice and the team names of the "Jogo" tab.
     ControleTimes* ControleConcursos() const { return m_controleTimes; }
     // The game file and its commands.
@@ -114,6 +118,8 @@ private:
 
     Grade* m_grade = nullptr;
     Times* m_times = nullptr;
+    Restricoes* m_restricoes = nullptr;
+    GruposDeChaves* m_grupos = nullptr;
     ControleTimes* m_controleTimes = nullptr;
     ControleJogo* m_controleJogo = nullptr;
     Configuracoes m_config;

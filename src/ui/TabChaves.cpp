@@ -8,7 +8,7 @@
 #include "keys/GruposDeChaves.h"
 
 TabChaves::TabChaves(TMain* main, QWidget* parent)
-    : QWidget(parent), m_main(main), m_grupos(new GruposDeChaves(this)) {
+    : QWidget(parent), m_main(main), m_grupos(main->GruposJogo()) {
     setObjectName(QStringLiteral("TabChaves"));
 
     m_grade = new GradeChaves(m_grupos, main->GradeJogo(), main->TimesJogo(), this);

@@ -8,8 +8,8 @@ class GradeChaves;
 class GruposDeChaves;
 class TMain;
 
-// The " Chaves" tab: the key grid beside the group editor and the key editor. It owns the game's key
-// groups (Grupos) until the main window holds them; every user edit of them sets Modificado.
+// The " Chaves" tab: the key grid beside the group editor and the key editor, views of the game's key
+// groups (Grupos, held by the main window); every user edit of them sets Modificado.
 class TabChaves : public QWidget {
     Q_OBJECT
 public:

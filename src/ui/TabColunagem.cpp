@@ -44,7 +44,7 @@ QGroupBox* Grupo(QWidget* pai, const QString& nome, int x, int y, int largura, i
 } // namespace
 
 TabColunagem::TabColunagem(TMain* main, QWidget* parent)
-    : QWidget(parent), m_main(main), m_restricoes(new Restricoes(this)) {
+    : QWidget(parent), m_main(main), m_restricoes(main->RestricoesJogo()) {
     setObjectName(QStringLiteral("TabColunagem"));
 
     m_panel = new QFrame(this);
