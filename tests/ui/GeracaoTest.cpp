@@ -167,8 +167,7 @@ TEST_F(GeracaoTest, UnmarkedMatchIsRefusedAndNothingChanges) {
 }
 
 TEST_F(GeracaoTest, RestrictionsRunTheFilterOverTheGeneratedCards) {
-    auto* restricoes = janela->findChild<Restricoes*>();
-    if (!restricoes) restricoes = new Restricoes(janela.get());
+    Restricoes* restricoes = janela->RestricoesJogo();
     restricoes->UsarQuantidadeClick(QStringLiteral("UsarQuantidade"), true);
     ASSERT_TRUE(controle->ExistemRestricoes());
     Marca(QStringLiteral("64444444444444"));
