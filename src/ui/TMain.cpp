@@ -204,10 +204,7 @@ void TMain::BConcursosClick() {
 }
 
 void TMain::BGerarClick() {
-    if (m_grade->jogosComPalpite() != Grade::Jogos) {
-        MessageBox::Informacao(this, QStringLiteral("Todos os Jogos precisam ter pelo menos 1 palpite."));
-        return;
-    }
+    m_tabVolantes->BGerarClick();
 }
 
 void TMain::ImprimirJogo1Click() {}

@@ -4,7 +4,6 @@
 #include "FileDialog.h"
 #include "MessageBox.h"
 #include "TMain.h"
-#include "TabJogo.h"
 
 #include "cards/ArquivoCartoes.h"
 #include "cards/ModeloCartoes.h"
@@ -96,11 +95,6 @@ TabVolantes::TabVolantes(TMain* main, QWidget* parent) : QWidget(parent), m_main
     CriaQuadros();
 
     m_geracao = new ControleGeracao(m_main, this);
-    // "Gerar Volantes" is carried out here; the button was built before this page.
-    if (TabJogo* jogo = m_main->PaginaJogo()) {
-        disconnect(jogo->BGerar(), &QPushButton::clicked, m_main, &TMain::BGerarClick);
-        connect(jogo->BGerar(), &QPushButton::clicked, m_geracao, &ControleGeracao::BGerarClick);
-    }
 }
 
 void TabVolantes::CriaVolantes() {
