@@ -1,6 +1,7 @@
 #include "GradeChaves.h"
 
 #include "CelulaChave.h"
+#include "LinhasDoCartao.h"
 
 #include "game/Times.h"
 #include "keys/GruposDeChaves.h"
@@ -19,8 +20,6 @@ constexpr int YCabecalho = 3;
 constexpr int YPrimeiraLinha = 21;
 constexpr int Passo = 24;
 
-const char* const SufixoColuna[3] = {"1", "X", "2"};
-
 } // namespace
 
 GradeChaves::GradeChaves(GruposDeChaves* grupos, Grade* grade, Times* times, QWidget* parent)
@@ -29,44 +28,25 @@ GradeChaves::GradeChaves(GruposDeChaves* grupos, Grade* grade, Times* times, QWi
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Sunken);
 
-    QFont negrito = font();
-    negrito.setBold(true);
-    for (int c = 0; c < 3; ++c) {
-        auto* l = new QLabel(QLatin1String(SufixoColuna[c]), this);
-        l->setFont(negrito);
-        l->setAlignment(Qt::AlignCenter);
-        l->setGeometry(XResultado[c], YCabecalho, LResultado, 16);
-    }
+    LinhasDoCartao::CabecalhoColunas(this, XResultado, LResultado, YCabecalho);
 
     for (int jogo = 1; jogo <= 14; ++jogo) {
         Linha& linha = m_linhas[jogo - 1];
         const int y = YPrimeiraLinha + (jogo - 1) * Passo;
-        const QString n = QString::number(jogo);
-
-        auto* numero = new QLabel(n, this);
-        numero->setFont(negrito);
-        numero->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        numero->setGeometry(XNumero, y, LNumero, 22);
+        LinhasDoCartao::Numero(this, jogo, QRect(XNumero, y, LNumero, 22));
 
         for (int c = 0; c < 3; ++c) {
-            auto* moldura = new QFrame(this);
-            moldura->setObjectName(QStringLiteral("PResultadoChave") + QLatin1String(SufixoColuna[c]) +
-                                   QLatin1Char('_') + n);
-            moldura->setGeometry(XResultado[c], y, LResultado, 22);
-            moldura->setAutoFillBackground(true);
+            auto* moldura = LinhasDoCartao::MolduraResultado(this, QStringLiteral("PResultadoChave"), jogo, c,
+                                                             QRect(XResultado[c], y, LResultado, 22));
             moldura->setBackgroundRole(QPalette::Button);
             linha.resultado[c] = moldura;
             auto* celula = new CelulaChave(grupos, grade, jogo, c, moldura);
             celula->move(2, 2);
             linha.celula[c] = celula;
         }
-        for (int t = 0; t < 2; ++t) {
-            auto* time = new QLabel(this);
-            time->setObjectName(QStringLiteral("TimeChave%1_%2").arg(jogo).arg(t + 1));
-            time->setGeometry(XTime[t], y, LTime, 22);
-            time->setAlignment((t == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
-            linha.time[t] = time;
-        }
+        for (int t = 0; t < 2; ++t)
+            linha.time[t] = LinhasDoCartao::Time(this, QStringLiteral("TimeChave"), jogo, t + 1,
+                                                 QRect(XTime[t], y, LTime, 22));
     }
 
     connect(grupos, &GruposDeChaves::alterado, this, &GradeChaves::AtualizaPesos);

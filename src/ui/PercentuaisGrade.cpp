@@ -1,6 +1,7 @@
 #include "PercentuaisGrade.h"
 
 #include "DefineSemEvento.h"
+#include "LinhasDoCartao.h"
 
 #include "game/Restricoes.h"
 #include "game/Times.h"
@@ -21,7 +22,6 @@ constexpr int YCabecalho = 3;
 constexpr int YPrimeiraLinha = 21;
 constexpr int Passo = 24;
 
-const char* const SufixoColuna[3] = {"1", "X", "2"};
 const char* const PropriedadeInvalido = "invalido";
 
 } // namespace
@@ -32,36 +32,23 @@ PercentuaisGrade::PercentuaisGrade(Restricoes* restricoes, Times* times, QWidget
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Sunken);
 
-    QFont negrito = font();
-    negrito.setBold(true);
-    for (int c = 0; c < 3; ++c) {
-        auto* l = new QLabel(QLatin1String(SufixoColuna[c]), this);
-        l->setFont(negrito);
-        l->setAlignment(Qt::AlignCenter);
-        l->setGeometry(XResultado[c], YCabecalho, LResultado, 16);
-    }
+    LinhasDoCartao::CabecalhoColunas(this, XResultado, LResultado, YCabecalho);
 
     for (int jogo = 1; jogo <= Restricoes::Jogos; ++jogo) {
         Linha& linha = m_linhas[jogo - 1];
         const int y = YPrimeiraLinha + (jogo - 1) * Passo;
         const QString n = QString::number(jogo);
-
-        auto* numero = new QLabel(n, this);
-        numero->setFont(negrito);
-        numero->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        numero->setGeometry(XNumero, y, LNumero, AResultado);
+        LinhasDoCartao::Numero(this, jogo, QRect(XNumero, y, LNumero, AResultado));
 
         for (int c = 0; c < 3; ++c) {
-            auto* moldura = new QFrame(this);
-            moldura->setObjectName(QStringLiteral("PResultadoPercentual") + QLatin1String(SufixoColuna[c]) +
-                                   QLatin1Char('_') + n);
-            moldura->setGeometry(XResultado[c], y, LResultado, AResultado);
-            moldura->setAutoFillBackground(true);
+            auto* moldura =
+                LinhasDoCartao::MolduraResultado(this, QStringLiteral("PResultadoPercentual"), jogo, c,
+                                                 QRect(XResultado[c], y, LResultado, AResultado));
             linha.resultado[c] = moldura;
 
             auto* edit = new QLineEdit(moldura);
             edit->setObjectName(QStringLiteral("Percentual") + n + QLatin1Char('_') +
-                                QLatin1String(SufixoColuna[c]));
+                                LinhasDoCartao::SufixoColuna(c));
             edit->setMaxLength(3);
             edit->setAlignment(Qt::AlignCenter);
             edit->setGeometry(2, 2, LResultado - 4, AResultado - 4);
@@ -73,13 +60,9 @@ PercentuaisGrade::PercentuaisGrade(Restricoes* restricoes, Times* times, QWidget
                     [this, jogo, c](const QString& texto) { Percentual1_1Change(jogo, c, texto); });
             connect(edit, &QLineEdit::returnPressed, this, [this, jogo, c] { Percentual1_1Exit(jogo, c); });
         }
-        for (int t = 0; t < 2; ++t) {
-            auto* time = new QLabel(this);
-            time->setObjectName(QStringLiteral("TimePercentual%1_%2").arg(jogo).arg(t + 1));
-            time->setGeometry(XTime[t], y, LTime, AResultado);
-            time->setAlignment((t == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
-            linha.time[t] = time;
-        }
+        for (int t = 0; t < 2; ++t)
+            linha.time[t] = LinhasDoCartao::Time(this, QStringLiteral("TimePercentual"), jogo, t + 1,
+                                                 QRect(XTime[t], y, LTime, AResultado));
     }
 
     connect(restricoes, &Restricoes::percentualAlterado, this, &PercentuaisGrade::MostraPercentual);
