@@ -15,40 +15,110 @@ QString& CaminhoDefinido() {
     return caminho;
 }
 
-// Reads and writes one section with short calls in the order the keys appear in the file.
-class Secao {
-public:
-    Secao(const QString& nome) : m_nome(nome) {}
-    void le(const ProfileFile& ini, const char* chave, QString& v) const {
-        v = ini.readString(m_nome, QString::fromUtf8(chave), v);
-    }
-    void le(const ProfileFile& ini, const char* chave, int& v) const {
-        v = ini.readInteger(m_nome, QString::fromUtf8(chave), v);
-    }
-    void le(const ProfileFile& ini, const char* chave, bool& v) const {
-        v = ini.readBool(m_nome, QString::fromUtf8(chave), v);
-    }
-    void grava(ProfileFile& ini, const char* chave, const QString& v) const {
-        ini.writeString(m_nome, QString::fromUtf8(chave), v);
-    }
-    void grava(ProfileFile& ini, const char* chave, int v) const {
-        ini.writeInteger(m_nome, QString::fromUtf8(chave), v);
-    }
-    void grava(ProfileFile& ini, const char* chave, bool v) const {
-        ini.writeBool(m_nome, QString::fromUtf8(chave), v);
-    }
-
-private:
-    QString m_nome;
+// Each section lists its keys once, in file order (Campos* below); reading and writing walk the same
+// list, so the two can never disagree on names or order.
+struct Leitor {
+    const ProfileFile& ini;
+    QString secao;
+    void operator()(const QString& chave, QString& v) const { v = ini.readString(secao, chave, v); }
+    void operator()(const QString& chave, int& v) const { v = ini.readInteger(secao, chave, v); }
+    void operator()(const QString& chave, bool& v) const { v = ini.readBool(secao, chave, v); }
+    // A key the program reads but never writes back.
+    void soLeitura(const QString& chave, QString& v) const { (*this)(chave, v); }
 };
 
-const Secao SecaoGeral(QStringLiteral("Configuracao"));
-const Secao SecaoMatricial(QStringLiteral("Impressao Matricial"));
-const Secao SecaoA4(QStringLiteral("Impressao A4"));
-const Secao SecaoVolanteCaixa(QStringLiteral("Impressao Volante Caixa"));
-const Secao SecaoImpressaoJogo(QStringLiteral("Impressao Jogo"));
-const Secao SecaoDocumentacao(QStringLiteral("Documantacao"));
-const Secao SecaoEstatisticas(QStringLiteral("Estatisticas"));
+struct Gravador {
+    ProfileFile& ini;
+    QString secao;
+    void operator()(const QString& chave, const QString& v) const { ini.writeString(secao, chave, v); }
+    void operator()(const QString& chave, int v) const { ini.writeInteger(secao, chave, v); }
+    void operator()(const QString& chave, bool v) const { ini.writeBool(secao, chave, v); }
+    void soLeitura(const QString&, const QString&) const {}
+};
+
+const QString SecaoGeral = QStringLiteral("Configuracao");
+const QString SecaoMatricial = QStringLiteral("Impressao Matricial");
+const QString SecaoA4 = QStringLiteral("Impressao A4");
+const QString SecaoVolanteCaixa = QStringLiteral("Impressao Volante Caixa");
+const QString SecaoImpressaoJogo = QStringLiteral("Impressao Jogo");
+const QString SecaoDocumentacao = QStringLiteral("Documantacao");
+const QString SecaoEstatisticas = QStringLiteral("Estatisticas");
+
+template <class C, class F> void CamposGeral(C& c, const F& f) {
+    f(QStringLiteral("Valor Aposta"), c.ValorAposta);
+    f(QStringLiteral("Quantidade Minima de Apostas"), c.QuantidadeMinimaApostas);
+    f(QStringLiteral("Path Inicial"), c.PathInicial);
+    f(QStringLiteral("Arquivo de Resultados"), c.ArquivoResultados);
+    f(QStringLiteral("Arquivo de Concursos"), c.ArquivoConcursos);
+    f.soLeitura(QStringLiteral("Arquivo de Acompanhamento"), c.ArquivoAcompanhamento);
+}
+
+template <class C, class F> void CamposMatricial(C& c, const F& f) {
+    f(QStringLiteral("Cabecalho - Negrito"), c.CabNegrito);
+    f(QStringLiteral("Cabecalho - Passada Dupla"), c.CabPassadaDupla);
+    f(QStringLiteral("Linha Identificadora - Negrito"), c.LINegrito);
+    f(QStringLiteral("Linha Identificadora - Passada Dupla"), c.LIPassadaDupla);
+    f(QStringLiteral("Marcas - Negrito"), c.MarcasNegrito);
+    f(QStringLiteral("Marcas - Passada Dupla"), c.MarcasPassadaDupla);
+    f(QStringLiteral("Imprimir Resumo"), c.ImprimirResumo);
+    f(QStringLiteral("Inicio"), c.Inicio);
+    f(QStringLiteral("Fim"), c.Fim);
+    f(QStringLiteral("Porta"), c.Porta);
+    f(QStringLiteral("Impressora Matricial"), c.ImpressoraMatricial);
+    f(QStringLiteral("Colunas"), c.Colunas);
+}
+
+template <class C, class F> void CamposA4(C& c, const F& f) {
+    f(QStringLiteral("Inicio"), c.Inicio);
+    f(QStringLiteral("Fim"), c.Fim);
+    f(QStringLiteral("Marcadores de Corte"), c.MarcadoresCorte);
+    f(QStringLiteral("Cor da Marca"), c.CorDaMarca);
+}
+
+template <class C, class F> void CamposVolanteCaixa(C& c, const F& f) {
+    f(QStringLiteral("Inicio"), c.Inicio);
+    f(QStringLiteral("Fim"), c.Fim);
+    f(QStringLiteral("Margem Superior"), c.MargemSuperior);
+    f(QStringLiteral("Margem Esquerda"), c.MargemEsquerda);
+    f(QStringLiteral("Cabecalho"), c.Cabecalho);
+    f(QStringLiteral("Cor da Marca"), c.CorDaMarca);
+}
+
+template <class C, class F> void CamposPosicoesCaixa(C& c, const F& f) {
+    for (int i = 0; i < ConfigPosicoesCaixa::Linhas; ++i)
+        f(QStringLiteral("Posicao Vertical %1").arg(i + 1), c.Vertical[i]);
+    f(QStringLiteral("Posicao Horizontal 1"), c.Horizontal1);
+    f(QStringLiteral("Posicao Horizontal X"), c.HorizontalX);
+    f(QStringLiteral("Posicao Horizontal 2"), c.Horizontal2);
+    f(QStringLiteral("Posicao Horizontal Duplo"), c.HorizontalDuplo);
+    f(QStringLiteral("Posicao Horizontal Triplo"), c.HorizontalTriplo);
+}
+
+template <class C, class F> void CamposImpressaoJogo(C& c, const F& f) {
+    f(QStringLiteral("Rodape"), c.Rodape);
+    f(QStringLiteral("Mostrar Apostas"), c.MostrarApostas);
+    f(QStringLiteral("Valor Real"), c.ValorReal);
+    f(QStringLiteral("Comissao"), c.Comissao);
+    f(QStringLiteral("Valor Comissao"), c.ValorComissao);
+    f(QStringLiteral("Margem Esquerda"), c.MargemEsquerda);
+    f(QStringLiteral("Margem Superior"), c.MargemSuperior);
+    f(QStringLiteral("Copias"), c.Copias);
+}
+
+template <class C, class F> void CamposDocumentacao(C& c, const F& f) {
+    f(QStringLiteral("Fundo"), c.Fundo);
+    f(QStringLiteral("FundoTabela"), c.FundoTabela);
+    f(QStringLiteral("Titulo"), c.Titulo);
+    f(QStringLiteral("FundoTitulo"), c.FundoTitulo);
+    f(QStringLiteral("Informacao"), c.Informacao);
+    f(QStringLiteral("FundoInformacao"), c.FundoInformacao);
+}
+
+template <class C, class F> void CamposEstatisticas(C& c, const F& f) {
+    f(QStringLiteral("UltimosConcursos"), c.UltimosConcursos);
+    f(QStringLiteral("QuantidadeUltimosConcursos"), c.QuantidadeUltimosConcursos);
+    f(QStringLiteral("TodosConcursos"), c.TodosConcursos);
+}
 
 } // namespace
 
@@ -59,172 +129,67 @@ ConfigGeral::ConfigGeral()
       ArquivoAcompanhamento(ServidorAtualizacao + QStringLiteral("/arquivos/concursos.asp")) {}
 
 void ConfigGeral::Le(const ProfileFile& ini) {
-    const Secao& s = SecaoGeral;
-    s.le(ini, "Valor Aposta", ValorAposta);
-    s.le(ini, "Quantidade Minima de Apostas", QuantidadeMinimaApostas);
-    s.le(ini, "Path Inicial", PathInicial);
-    s.le(ini, "Arquivo de Resultados", ArquivoResultados);
-    s.le(ini, "Arquivo de Concursos", ArquivoConcursos);
-    s.le(ini, "Arquivo de Acompanhamento", ArquivoAcompanhamento);
+    CamposGeral(*this, Leitor{ini, SecaoGeral});
 }
 
 void ConfigGeral::Grava(ProfileFile& ini) const {
-    const Secao& s = SecaoGeral;
-    s.grava(ini, "Valor Aposta", ValorAposta);
-    s.grava(ini, "Quantidade Minima de Apostas", QuantidadeMinimaApostas);
-    s.grava(ini, "Path Inicial", PathInicial);
-    s.grava(ini, "Arquivo de Resultados", ArquivoResultados);
-    s.grava(ini, "Arquivo de Concursos", ArquivoConcursos);
+    CamposGeral(*this, Gravador{ini, SecaoGeral});
 }
 
 void ConfigMatricial::Le(const ProfileFile& ini) {
-    const Secao& s = SecaoMatricial;
-    s.le(ini, "Cabecalho - Negrito", CabNegrito);
-    s.le(ini, "Cabecalho - Passada Dupla", CabPassadaDupla);
-    s.le(ini, "Linha Identificadora - Negrito", LINegrito);
-    s.le(ini, "Linha Identificadora - Passada Dupla", LIPassadaDupla);
-    s.le(ini, "Marcas - Negrito", MarcasNegrito);
-    s.le(ini, "Marcas - Passada Dupla", MarcasPassadaDupla);
-    s.le(ini, "Imprimir Resumo", ImprimirResumo);
-    s.le(ini, "Inicio", Inicio);
-    s.le(ini, "Fim", Fim);
-    s.le(ini, "Porta", Porta);
-    s.le(ini, "Impressora Matricial", ImpressoraMatricial);
-    s.le(ini, "Colunas", Colunas);
+    CamposMatricial(*this, Leitor{ini, SecaoMatricial});
 }
 
 void ConfigMatricial::Grava(ProfileFile& ini) const {
-    const Secao& s = SecaoMatricial;
-    s.grava(ini, "Cabecalho - Negrito", CabNegrito);
-    s.grava(ini, "Cabecalho - Passada Dupla", CabPassadaDupla);
-    s.grava(ini, "Linha Identificadora - Negrito", LINegrito);
-    s.grava(ini, "Linha Identificadora - Passada Dupla", LIPassadaDupla);
-    s.grava(ini, "Marcas - Negrito", MarcasNegrito);
-    s.grava(ini, "Marcas - Passada Dupla", MarcasPassadaDupla);
-    s.grava(ini, "Imprimir Resumo", ImprimirResumo);
-    s.grava(ini, "Inicio", Inicio);
-    s.grava(ini, "Fim", Fim);
-    s.grava(ini, "Porta", Porta);
-    s.grava(ini, "Impressora Matricial", ImpressoraMatricial);
-    s.grava(ini, "Colunas", Colunas);
+    CamposMatricial(*this, Gravador{ini, SecaoMatricial});
 }
 
 void ConfigA4::Le(const ProfileFile& ini) {
-    const Secao& s = SecaoA4;
-    s.le(ini, "Inicio", Inicio);
-    s.le(ini, "Fim", Fim);
-    s.le(ini, "Marcadores de Corte", MarcadoresCorte);
-    s.le(ini, "Cor da Marca", CorDaMarca);
+    CamposA4(*this, Leitor{ini, SecaoA4});
 }
 
 void ConfigA4::Grava(ProfileFile& ini) const {
-    const Secao& s = SecaoA4;
-    s.grava(ini, "Inicio", Inicio);
-    s.grava(ini, "Fim", Fim);
-    s.grava(ini, "Marcadores de Corte", MarcadoresCorte);
-    s.grava(ini, "Cor da Marca", CorDaMarca);
+    CamposA4(*this, Gravador{ini, SecaoA4});
 }
 
 void ConfigVolanteCaixa::Le(const ProfileFile& ini) {
-    const Secao& s = SecaoVolanteCaixa;
-    s.le(ini, "Inicio", Inicio);
-    s.le(ini, "Fim", Fim);
-    s.le(ini, "Margem Superior", MargemSuperior);
-    s.le(ini, "Margem Esquerda", MargemEsquerda);
-    s.le(ini, "Cabecalho", Cabecalho);
-    s.le(ini, "Cor da Marca", CorDaMarca);
+    CamposVolanteCaixa(*this, Leitor{ini, SecaoVolanteCaixa});
 }
 
 void ConfigVolanteCaixa::Grava(ProfileFile& ini) const {
-    const Secao& s = SecaoVolanteCaixa;
-    s.grava(ini, "Inicio", Inicio);
-    s.grava(ini, "Fim", Fim);
-    s.grava(ini, "Margem Superior", MargemSuperior);
-    s.grava(ini, "Margem Esquerda", MargemEsquerda);
-    s.grava(ini, "Cabecalho", Cabecalho);
-    s.grava(ini, "Cor da Marca", CorDaMarca);
+    CamposVolanteCaixa(*this, Gravador{ini, SecaoVolanteCaixa});
 }
 
 void ConfigPosicoesCaixa::Le(const ProfileFile& ini) {
-    const Secao& s = SecaoVolanteCaixa;
-    for (int i = 0; i < Linhas; ++i)
-        Vertical[i] = ini.readInteger(QStringLiteral("Impressao Volante Caixa"),
-                                      QStringLiteral("Posicao Vertical %1").arg(i + 1), Vertical[i]);
-    s.le(ini, "Posicao Horizontal 1", Horizontal1);
-    s.le(ini, "Posicao Horizontal X", HorizontalX);
-    s.le(ini, "Posicao Horizontal 2", Horizontal2);
-    s.le(ini, "Posicao Horizontal Duplo", HorizontalDuplo);
-    s.le(ini, "Posicao Horizontal Triplo", HorizontalTriplo);
+    CamposPosicoesCaixa(*this, Leitor{ini, SecaoVolanteCaixa});
 }
 
 void ConfigPosicoesCaixa::Grava(ProfileFile& ini) const {
-    const Secao& s = SecaoVolanteCaixa;
-    for (int i = 0; i < Linhas; ++i)
-        ini.writeInteger(QStringLiteral("Impressao Volante Caixa"),
-                         QStringLiteral("Posicao Vertical %1").arg(i + 1), Vertical[i]);
-    s.grava(ini, "Posicao Horizontal 1", Horizontal1);
-    s.grava(ini, "Posicao Horizontal X", HorizontalX);
-    s.grava(ini, "Posicao Horizontal 2", Horizontal2);
-    s.grava(ini, "Posicao Horizontal Duplo", HorizontalDuplo);
-    s.grava(ini, "Posicao Horizontal Triplo", HorizontalTriplo);
+    CamposPosicoesCaixa(*this, Gravador{ini, SecaoVolanteCaixa});
 }
 
 void ConfigImpressaoJogo::Le(const ProfileFile& ini) {
-    const Secao& s = SecaoImpressaoJogo;
-    s.le(ini, "Rodape", Rodape);
-    s.le(ini, "Mostrar Apostas", MostrarApostas);
-    s.le(ini, "Valor Real", ValorReal);
-    s.le(ini, "Comissao", Comissao);
-    s.le(ini, "Valor Comissao", ValorComissao);
-    s.le(ini, "Margem Esquerda", MargemEsquerda);
-    s.le(ini, "Margem Superior", MargemSuperior);
-    s.le(ini, "Copias", Copias);
+    CamposImpressaoJogo(*this, Leitor{ini, SecaoImpressaoJogo});
 }
 
 void ConfigImpressaoJogo::Grava(ProfileFile& ini) const {
-    const Secao& s = SecaoImpressaoJogo;
-    s.grava(ini, "Rodape", Rodape);
-    s.grava(ini, "Mostrar Apostas", MostrarApostas);
-    s.grava(ini, "Valor Real", ValorReal);
-    s.grava(ini, "Comissao", Comissao);
-    s.grava(ini, "Valor Comissao", ValorComissao);
-    s.grava(ini, "Margem Esquerda", MargemEsquerda);
-    s.grava(ini, "Margem Superior", MargemSuperior);
-    s.grava(ini, "Copias", Copias);
+    CamposImpressaoJogo(*this, Gravador{ini, SecaoImpressaoJogo});
 }
 
 void ConfigDocumentacao::Le(const ProfileFile& ini) {
-    const Secao& s = SecaoDocumentacao;
-    s.le(ini, "Fundo", Fundo);
-    s.le(ini, "FundoTabela", FundoTabela);
-    s.le(ini, "Titulo", Titulo);
-    s.le(ini, "FundoTitulo", FundoTitulo);
-    s.le(ini, "Informacao", Informacao);
-    s.le(ini, "FundoInformacao", FundoInformacao);
+    CamposDocumentacao(*this, Leitor{ini, SecaoDocumentacao});
 }
 
 void ConfigDocumentacao::Grava(ProfileFile& ini) const {
-    const Secao& s = SecaoDocumentacao;
-    s.grava(ini, "Fundo", Fundo);
-    s.grava(ini, "FundoTabela", FundoTabela);
-    s.grava(ini, "Titulo", Titulo);
-    s.grava(ini, "FundoTitulo", FundoTitulo);
-    s.grava(ini, "Informacao", Informacao);
-    s.grava(ini, "FundoInformacao", FundoInformacao);
+    CamposDocumentacao(*this, Gravador{ini, SecaoDocumentacao});
 }
 
 void ConfigEstatisticas::Le(const ProfileFile& ini) {
-    const Secao& s = SecaoEstatisticas;
-    s.le(ini, "UltimosConcursos", UltimosConcursos);
-    s.le(ini, "QuantidadeUltimosConcursos", QuantidadeUltimosConcursos);
-    s.le(ini, "TodosConcursos", TodosConcursos);
+    CamposEstatisticas(*this, Leitor{ini, SecaoEstatisticas});
 }
 
 void ConfigEstatisticas::Grava(ProfileFile& ini) const {
-    const Secao& s = SecaoEstatisticas;
-    s.grava(ini, "UltimosConcursos", UltimosConcursos);
-    s.grava(ini, "QuantidadeUltimosConcursos", QuantidadeUltimosConcursos);
-    s.grava(ini, "TodosConcursos", TodosConcursos);
+    CamposEstatisticas(*this, Gravador{ini, SecaoEstatisticas});
 }
 
 QString Configuracoes::CaminhoPara(const QString& executavel) {
