@@ -240,14 +240,12 @@ std::optional<std::vector<Cartao>> Filtro::Aplica(const std::vector<Cartao>& car
     for (size_t i = 0; i < cartoes.size(); ++i) {
         const Cartao c = cartoes[i];
         if (m_rejeitaTudo) break;
-        if (const int64_t indice = simples.indice(c); indice >= 0) {
+        if (const int64_t alta = simples.alta(c); alta >= 0) {
             // A list already filtered is made of single bets, sorted: the bets that share their first
-            // half go through the filter together, like the bets of one card.
-            const int64_t alta = indice / Total;
+            // half go through the filter together, like the bets of one card. Only single bets join:
+            // a card among them goes through as a card.
             size_t j = i + 1;
-            while (j < cartoes.size() && j - i < ApostasPorTarefa &&
-                   simples.indice(cartoes[j]) / Total == alta)
-                ++j;
+            while (j < cartoes.size() && j - i < ApostasPorTarefa && simples.alta(cartoes[j]) == alta) ++j;
             t.tarefas.push_back({uint32_t(i), 0, 0, uint32_t(j)});
             for (size_t k = i; k < j; ++k) fatias[k] = -1;
             apostas += qint64(j - i);

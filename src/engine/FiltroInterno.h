@@ -63,6 +63,11 @@ struct Indices {
         const int a = metade(c.bits >> 21), b = metade(c.bits & 0x1FFFFF);
         return (a | b) < 0 ? -1 : int64_t(a) * Total + b;
     }
+    // The first half of a single bet, -1 for a card that is not one (never the quotient of -1).
+    int64_t alta(Cartao c) const {
+        const int64_t i = indice(c);
+        return i < 0 ? -1 : i / Total;
+    }
 };
 
 inline const Indices& IndicesSimples() {

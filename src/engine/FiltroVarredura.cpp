@@ -225,7 +225,7 @@ void Filtro::percorre(const Trabalho& t, size_t tarefa, std::vector<uint64_t>& m
     if (tf.simplesAte) {
         const std::vector<Cartao>& cartoes = *t.cartoes;
         const Indices& simples = IndicesSimples();
-        lote.altas.assign(1, uint16_t(simples.indice(cartoes[tf.cartao]) / Total));
+        lote.altas.assign(1, uint16_t(simples.alta(cartoes[tf.cartao])));
         lote.baixas.clear();
         for (uint32_t i = tf.cartao; i < tf.simplesAte; ++i)
             lote.baixas.push_back(uint16_t(simples.metade(cartoes[i].bits & 0x1FFFFF)));

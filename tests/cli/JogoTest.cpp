@@ -145,6 +145,29 @@ TEST(JogoCli, AplicarRestricoesSobreOsVolantes) {
     EXPECT_EQ(de_novo.out, Bytes(Dado("Restricoes.vol")));
 }
 
+// A single bet next to a card whose doubles or triples share its first half once crashed the filter or
+// lost the card's other bets; "Quantidade" at its presets keeps every bet.
+TEST(JogoCli, ApostaSimplesAoLadoDeCartao) {
+    const struct {
+        QStringList args;
+        QByteArray saida;
+    } casos[] = {
+        {{"aplicar-restricoes", Dado("QuantidadePadrao.jgo"), Dado("ApostaECartaoTriplo.vol")},
+         "11111111111111\r\n12111111111111\r\n14111111111111\r\n"},
+        {{"aplicar-restricoes", Dado("QuantidadePadrao.jgo"), Dado("ApostaECartaoDuplo.vol")},
+         "11111111111111\r\n11111112111111\r\n11111114111111\r\n"},
+        // Every bet of these has fewer than 5 in column 1.
+        {{"aplicar-restricoes", Dado("Restricoes.jgo"), Dado("ApostaECartaoDuplo.vol")}, ""},
+        // The game generates 11111111111111 and 16111111111111.
+        {{"gerar", Dado("QuantidadePadrao.jgo")}, "11111111111111\r\n12111111111111\r\n14111111111111\r\n"},
+    };
+    for (const auto& c : casos) {
+        const Execucao e = Executa(c.args);
+        EXPECT_EQ(e.status, 0) << c.args.join(' ').toStdString() << "\n" << e.err.toStdString();
+        EXPECT_EQ(e.out, c.saida) << c.args.join(' ').toStdString();
+    }
+}
+
 TEST(JogoCli, RecusasEErros) {
     QTemporaryDir dir;
     const QString saida = dir.filePath(QStringLiteral("nada.vol"));

@@ -216,6 +216,36 @@ TEST(Filtro, GruposDeChaves) {
     EXPECT_EQ(Rapido(cartoes, v, {chaveDesligada}).size(), 243u);
 }
 
+// Card lists as a user opens them: single bets next to cards with doubles and triples, repeated and
+// out of order. A card right after a single bet whose first half is 1111111 was once taken for a
+// single bet (a crash, or its other bets lost).
+TEST(Filtro, ApostasSimplesAoLadoDeCartoes) {
+    const std::vector<std::vector<const char*>> listas = {
+        {"11111111111111", "11111116111111"},
+        {"11111111111111", "17111111111111"},
+        {"11111111111111", "31111111111111", "11111111111112"},
+        {"11111111111114", "11111111111111", "77777771111111", "11111111111112"},
+        {"11111111111111", "11111111111111", "11111117111111", "11111111111111"},
+        {"17111111111111", "11111111111111", "12111111111111"},
+        {"44444444444444", "11111111111111", "11111113111111", "44444444444444", "11111111111111"},
+    };
+    Valores todas; // "Quantidade" at its presets keeps every bet
+    todas.UsarQuantidade = true;
+    Valores trocas;
+    trocas.UsarTrocas = true;
+    trocas.TrocasMin = 1;
+    for (const auto& linhas : listas) {
+        std::vector<Cartao> cartoes;
+        for (const char* l : linhas) cartoes.push_back(C(l));
+        SCOPED_TRACE(Textos(cartoes).join(' ').toStdString());
+        for (const Valores* v : {&todas, &trocas})
+            for (int threads : {1, 2})
+                EXPECT_EQ(Textos(Rapido(cartoes, *v, {}, {}, {}, threads)), Texto(cartoes, *v));
+    }
+    EXPECT_EQ(Textos(Rapido({C("11111111111111"), C("17111111111111")}, todas)),
+              QStringList({"11111111111111", "12111111111111", "14111111111111"}));
+}
+
 TEST(Filtro, InterrompidoNaoDevolveNada) {
     Valores v;
     v.UsarTrocas = true;

@@ -181,6 +181,27 @@ TEST_F(GeracaoTest, ComOFiltroDeRestricoes) {
     EXPECT_FALSE(FiltroDeRestricoesDe(nullptr, interromper));
 }
 
+TEST_F(GeracaoTest, FiltroSobreApostasSimplesECartoes) {
+    // Column 2 everywhere, match 2 also on columns 1 and X with A on column 2: A's hit gives the single
+    // bet 11111111111111, its miss the card 16111111111111, and the filter must unfold both.
+    std::vector<std::string> jogos(14, "..*");
+    jogos[1] = "**A";
+    EntradaGeracao e = GradeDeTeste(jogos);
+    e.max = {1};
+    e.maxCC = 1;
+    Restricoes::Valores r;
+    r.UsarQuantidade = true; // its presets keep every bet
+    const Filtro filtro(r, {});
+    const auto sem = GeraVolantes(e, parametros, {}, {}, interromper);
+    ASSERT_EQ(sem.cartoes, std::vector<Cartao>({C("11111111111111"), C("16111111111111")}));
+    const auto com = GeraVolantes(e, parametros, {}, FiltroDeRestricoesDe(&filtro, interromper), interromper);
+    ASSERT_EQ(com.desfecho, DesfechoGeracao::Concluida);
+    EXPECT_EQ(com.cartoes,
+              std::vector<Cartao>({C("11111111111111"), C("12111111111111"), C("14111111111111")}));
+    EXPECT_EQ(com.contadores.ApostasDepois, "3");
+    EXPECT_EQ(com.contadores.Desconto, "0,0%");
+}
+
 TEST_F(GeracaoTest, ListaSemOrdenacaoRecebeNaOrdemDeProducao) {
     // The grid of the worked example: six cards, in production order once sorting is off.
     EntradaGeracao e = GradeDeTeste({"A*.", ".A*", "**B"});
