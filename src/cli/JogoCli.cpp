@@ -75,11 +75,12 @@ int JogoCli::Abre(const QString& arquivo, Jogo& jogo) {
         jogo.times().DefineConcurso(existe ? numero : QString());
         if (existe) jogo.times().DefineLista(registro.LeTimes(numero));
     };
-    QString erro;
-    if (!ArquivoJogo::AbreJogo(jogo, arquivo, &erro, concurso)) {
+    QString erro, aviso;
+    if (!ArquivoJogo::AbreJogo(jogo, arquivo, &erro, concurso, &aviso)) {
         Cli::Err() << "palpitron-cli: " << erro << '\n';
         return Cli::ErroEntrada;
     }
+    if (!aviso.isEmpty()) Cli::Err() << "palpitron-cli: " << aviso << '\n';
     return Cli::Ok;
 }
 

@@ -221,7 +221,8 @@ bool ArquivoJogo::Le(const QString& arquivo, ProfileFile* perfil, QString* erro)
     return true;
 }
 
-void ArquivoJogo::CarregaJogo(Jogo& jogo, const ProfileFile& p, const SelecaoConcurso& concurso) {
+void ArquivoJogo::CarregaJogo(Jogo& jogo, const ProfileFile& p, const SelecaoConcurso& concurso,
+                              QString* aviso) {
     Grade& g = jogo.grade();
     Times& t = jogo.times();
     Restricoes& r = jogo.restricoes();
@@ -297,22 +298,22 @@ void ArquivoJogo::CarregaJogo(Jogo& jogo, const ProfileFile& p, const SelecaoCon
         info.textos[size_t(i)] = p.readString(SInformacoes, L(InformacoesJogo::Chaves[size_t(i)]));
     jogo.DefineInformacoes(info);
 
-    AbreGrupos(p, jogo.grupos());
+    AbreGrupos(p, jogo.grupos(), aviso);
 }
 
 bool ArquivoJogo::CarregaJogo(Jogo& jogo, const QString& arquivo, QString* erro,
-                              const SelecaoConcurso& concurso) {
+                              const SelecaoConcurso& concurso, QString* aviso) {
     ProfileFile p;
     if (!Le(arquivo, &p, erro)) return false;
-    CarregaJogo(jogo, p, concurso);
+    CarregaJogo(jogo, p, concurso, aviso);
     return true;
 }
 
-bool ArquivoJogo::AbreJogo(Jogo& jogo, const QString& arquivo, QString* erro,
-                           const SelecaoConcurso& concurso) {
+bool ArquivoJogo::AbreJogo(Jogo& jogo, const QString& arquivo, QString* erro, const SelecaoConcurso& concurso,
+                           QString* aviso) {
     ProfileFile p;
     if (!Le(arquivo, &p, erro)) return false;
     jogo.LimpaJogo();
-    CarregaJogo(jogo, p, concurso);
+    CarregaJogo(jogo, p, concurso, aviso);
     return true;
 }

@@ -50,13 +50,15 @@ public:
     using SelecaoConcurso = std::function<void(const QString& numero)>;
 
     // CarregaJogo on a file already read: empties the grid and the groups, then sets every value in
-    // the program's order. Cannot fail: missing sections and keys take their defaults.
-    static void CarregaJogo(Jogo& jogo, const ProfileFile& perfil, const SelecaoConcurso& concurso = {});
+    // the program's order. Cannot fail: missing sections and keys take their defaults. Group and key
+    // counts that disagree with the sections present leave the message of AbreGrupos in *aviso.
+    static void CarregaJogo(Jogo& jogo, const ProfileFile& perfil, const SelecaoConcurso& concurso = {},
+                            QString* aviso = nullptr);
     // Le, then CarregaJogo; on failure the game is left untouched.
     static bool CarregaJogo(Jogo& jogo, const QString& arquivo, QString* erro = nullptr,
-                            const SelecaoConcurso& concurso = {});
+                            const SelecaoConcurso& concurso = {}, QString* aviso = nullptr);
     // "Abrir...": Le, and only when the file could be read, the model part of the new-game reset
     // (Jogo::LimpaJogo) followed by CarregaJogo. On failure the game is left untouched.
     static bool AbreJogo(Jogo& jogo, const QString& arquivo, QString* erro = nullptr,
-                         const SelecaoConcurso& concurso = {});
+                         const SelecaoConcurso& concurso = {}, QString* aviso = nullptr);
 };

@@ -28,10 +28,12 @@ void JogoComandos::carrega(const QString& arquivo, const ProfileFile& perfil) {
     if (m_janela.antesDeCarregar) m_janela.antesDeCarregar();
     m_arquivo = arquivo;
     habilitaSalvar(true);
-    ArquivoJogo::CarregaJogo(m_jogo, perfil, m_janela.concurso);
+    QString aviso;
+    ArquivoJogo::CarregaJogo(m_jogo, perfil, m_janela.concurso, &aviso);
     if (m_janela.abreVolantes) m_janela.abreVolantes(ArquivoJogo::ArquivoVolantes(arquivo));
     if (m_janela.atualizaTitulo) m_janela.atualizaTitulo(arquivo);
     m_modificado = false;
+    if (!aviso.isEmpty() && m_janela.aviso) m_janela.aviso(aviso);
 }
 
 bool JogoComandos::GravaJogo(const QString& arquivo) {

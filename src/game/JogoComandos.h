@@ -28,6 +28,8 @@ public:
         std::function<QString(const QString& pasta, const QString& arquivo)> dialogoSalvar;
         // Error box titled "Erro".
         std::function<void(const QString& mensagem)> erro;
+        // Warning box titled "Aviso": the game was loaded, but its file is not as the program writes it.
+        std::function<void(const QString& mensagem)> aviso;
         // AtualizaTitulo with a file name.
         std::function<void(const QString& arquivo)> atualizaTitulo;
         // "Salvar" of the game, button and menu item.

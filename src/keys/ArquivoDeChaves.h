@@ -19,15 +19,21 @@ QString MensagemErroSobrescrever();
 void SalvaGrupos(ProfileFile& arquivo, const std::vector<Grupo>& grupos);
 // Writes a new groups file in place of any old one; false (with *erro) when it could not be saved.
 bool SalvaGrupos(const QString& nome, const std::vector<Grupo>& grupos, QString* erro = nullptr);
-// Appends the groups of a groups or game file; the first group of all is chosen afterwards.
-void AbreGrupos(const ProfileFile& arquivo, GruposDeChaves& grupos);
+// Appends the groups of a groups or game file; the first group of all is chosen afterwards. Every
+// group and key whose section the file holds is read, up to the counts the file gives; when those
+// counts and the sections disagree (a damaged or hand-edited file), *aviso gets a message naming the
+// file, and is emptied otherwise.
+void AbreGrupos(const ProfileFile& arquivo, GruposDeChaves& grupos, QString* aviso = nullptr);
 // false (with *erro) when the file cannot be read; nothing is loaded then.
-bool AbreGrupos(const QString& nome, GruposDeChaves& grupos, QString* erro = nullptr);
+bool AbreGrupos(const QString& nome, GruposDeChaves& grupos, QString* erro = nullptr,
+                QString* aviso = nullptr);
 
 // Writes the section "Chaves" and one section per key of the group.
 void SalvaChaves(ProfileFile& arquivo, const Grupo& grupo);
 bool SalvaChaves(const QString& nome, const Grupo& grupo, QString* erro = nullptr);
 // Appends the keys of a keys file to the chosen group (a new group when none is chosen); the key after
-// the one chosen before becomes the chosen one (the first when none was chosen).
-void AbreChaves(const ProfileFile& arquivo, GruposDeChaves& grupos);
-bool AbreChaves(const QString& nome, GruposDeChaves& grupos, QString* erro = nullptr);
+// the one chosen before becomes the chosen one (the first when none was chosen). The count is checked
+// against the sections as for the groups.
+void AbreChaves(const ProfileFile& arquivo, GruposDeChaves& grupos, QString* aviso = nullptr);
+bool AbreChaves(const QString& nome, GruposDeChaves& grupos, QString* erro = nullptr,
+                QString* aviso = nullptr);

@@ -18,10 +18,6 @@
 class GruposDeChaves : public QObject {
     Q_OBJECT
 public:
-    // Counts read from a file are capped here: beyond it a damaged count would only make the program
-    // build keys and groups nobody wrote until memory runs out.
-    static constexpr int QuantidadeLimite = 999;
-
     explicit GruposDeChaves(QObject* parent = nullptr);
 
     const std::vector<Grupo>& grupos() const { return m_grupos; }

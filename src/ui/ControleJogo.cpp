@@ -46,6 +46,7 @@ JogoComandos::Janela ControleJogo::Janela() {
                                   ArquivoJogo::Filtro(), ArquivoJogo::Extensao());
     };
     j.erro = [this](const QString& mensagem) { MessageBox::Erro(m_main, mensagem); };
+    j.aviso = [this](const QString& mensagem) { MessageBox::Aviso(m_main, mensagem); };
     j.atualizaTitulo = [this](const QString& arquivo) { m_main->AtualizaTitulo(arquivo); };
     j.habilitaSalvar = [this](bool habilitado) { m_main->PaginaJogo()->HabilitaSalvar(habilitado); };
     j.limpaJanela = [this] {

@@ -232,10 +232,12 @@ void EditorChave::BAbrirChavesClick() {
     // The dialog only offers existing files; one gone since would read as an empty file.
     if (!QFileInfo::exists(nome))
         erro = QStringLiteral("Não foi possível ler \"%1\": o arquivo não existe.").arg(nome);
-    if (!erro.isEmpty() || !AbreChaves(nome, *m_grupos, &erro)) {
+    QString aviso;
+    if (!erro.isEmpty() || !AbreChaves(nome, *m_grupos, &erro, &aviso)) {
         MessageBox::Erro(m_main, erro);
         return;
     }
+    if (!aviso.isEmpty()) MessageBox::Aviso(m_main, aviso);
     // The keys read join the game, which now differs from its file.
     m_main->Modificado = true;
 }

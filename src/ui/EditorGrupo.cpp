@@ -142,9 +142,11 @@ void EditorGrupo::BAbrirGruposClick() {
     // The dialog only offers existing files; one gone since would read as an empty file.
     if (!QFileInfo::exists(nome))
         erro = QStringLiteral("Não foi possível ler \"%1\": o arquivo não existe.").arg(nome);
-    if (!erro.isEmpty() || !AbreGrupos(nome, *m_grupos, &erro)) {
+    QString aviso;
+    if (!erro.isEmpty() || !AbreGrupos(nome, *m_grupos, &erro, &aviso)) {
         MessageBox::Erro(m_main, erro);
         return;
     }
+    if (!aviso.isEmpty()) MessageBox::Aviso(m_main, aviso);
     m_main->Modificado = true;
 }

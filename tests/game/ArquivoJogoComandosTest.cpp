@@ -1,5 +1,7 @@
 #include "ArquivoJogoAuxiliar.h"
+#include "core/ProfileFile.h"
 #include "game/ArquivoJogo.h"
+#include "game/Jogo.h"
 #include "game/JogoComandos.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +16,7 @@ namespace {
 struct JanelaDeTeste {
     QStringList respostasSalvar, respostasAbrir;
     QList<JogoComandos::Resposta> respostas;
-    QStringList erros, titulos, volantesAbertos, volantesSalvos, perguntas;
+    QStringList erros, avisos, titulos, volantesAbertos, volantesSalvos, perguntas;
     int limpezas = 0;
     int gravacoes = 0;
     bool salvar = false;
@@ -28,6 +30,7 @@ struct JanelaDeTeste {
         j.dialogoSalvar = [this](const QString&, const QString&) { return respostasSalvar.takeFirst(); };
         j.dialogoAbrir = [this](const QString&, const QString&) { return respostasAbrir.takeFirst(); };
         j.erro = [this](const QString& m) { erros << m; };
+        j.aviso = [this](const QString& m) { avisos << m; };
         j.atualizaTitulo = [this](const QString& t) { titulos << t; };
         j.habilitaSalvar = [this](bool h) { salvar = h; };
         j.limpaJanela = [this] { ++limpezas; };
@@ -195,4 +198,31 @@ TEST(ArquivoJogoComandos, CarregaJogoNaPartida) {
     EXPECT_FALSE(c.modificado);
     EXPECT_TRUE(c.janela.salvar);
     EXPECT_EQ(c.jogo.times().Nome(1, 1), "São Paulo");
+}
+
+// The groups of a game file are read like those of a groups file: a count the sections do not bear out
+// loads what is there and warns, naming the game file, on "Abrir..." and at start alike.
+TEST(ArquivoJogoComandos, GruposQueNaoConferemAvisam) {
+    Cenario c;
+    Jogo origem;
+    PreencheJogoRico(origem);
+    const QString arquivo = c.caminho("grupos.jgo");
+    ASSERT_TRUE(ArquivoJogo::GravaJogo(origem, arquivo));
+    ASSERT_TRUE(c.comandos.CarregaJogo(arquivo));
+    EXPECT_TRUE(c.janela.avisos.isEmpty());
+    const size_t grupos = c.jogo.grupos().grupos().size();
+    ASSERT_GT(grupos, 0u);
+
+    ProfileFile p(arquivo);
+    p.writeString(QStringLiteral("Grupos"), QStringLiteral("Quantidade"), QStringLiteral("2000000000"));
+    ASSERT_TRUE(p.save());
+    ASSERT_TRUE(c.comandos.CarregaJogo(arquivo));
+    EXPECT_EQ(c.jogo.grupos().grupos().size(), grupos);
+    c.janela.respostasAbrir << arquivo;
+    c.comandos.AbrirJogo1Click();
+    EXPECT_EQ(c.jogo.grupos().grupos().size(), grupos);
+    ASSERT_EQ(c.janela.avisos.size(), 2);
+    EXPECT_TRUE(c.janela.avisos[0].contains(QDir::toNativeSeparators(arquivo)))
+        << c.janela.avisos[0].toStdString();
+    EXPECT_TRUE(c.janela.erros.isEmpty());
 }

@@ -85,7 +85,7 @@ TEST(ArquivoDeChaves, PadroesDoArquivoDeGrupos) {
     GruposDeChaves h;
     AbreGrupos(
         PerfilDe("[Grupos]\r\nQuantidade=1\r\n[Grupo 001]\r\nAtivo=S\r\nMinimoMargens=x\r\n"
-                 "QuantidadeChaves=2\r\nDescricao=a=b;c\r\n"
+                 "QuantidadeChaves=2\r\nDescricao=a=b;c\r\n[Grupo 001 Chave 001]\r\n"
                  "[Grupo 001 Chave 002]\r\nMinimoAcertos=1.5\r\nMaximoAcertos=abc\r\nMinimoMargem=7x\r\n"
                  "MaximoMargem= 4 \r\nTipo=Negativa\r\nAtiva=N\r\nMarcas=1_4=12 2_2=0 3_1=-3\r\n"),
         h);
@@ -111,13 +111,112 @@ TEST(ArquivoDeChaves, ChaveSemTipoEPositiva) {
     EXPECT_TRUE(g.grupos()[0].chaves[0].ativa());
 }
 
-TEST(ArquivoDeChaves, QuantidadesAbsurdasSaoLimitadas) {
-    GruposDeChaves g;
-    AbreGrupos(PerfilDe("[Grupos]\r\nQuantidade=1\r\n[Grupo 001]\r\nQuantidadeChaves=2000000000\r\n"), g);
-    EXPECT_EQ(g.grupos()[0].chaves.size(), size_t(GruposDeChaves::QuantidadeLimite));
-    GruposDeChaves h;
-    AbreGrupos(PerfilDe("[Grupos]\r\nQuantidade=-3\r\n"), h);
-    EXPECT_TRUE(h.grupos().empty());
+// Files the editor writes with more than a thousand groups, or a thousand keys in a group, read back
+// whole.
+TEST(ArquivoDeChaves, MilharesDeGruposEChavesVoltamInteiros) {
+    GruposDeChaves origem;
+    for (int i = 0; i < 1200; ++i) {
+        origem.NovoGrupo(i % 2 == 0, 0, 1, QStringLiteral("g%1").arg(i + 1));
+        origem.NovaChave(true, 0, 1, 0, 0, false, Chave::Tipo::Positiva, QString(),
+                         QStringLiteral("%1_4=1").arg(i % 14 + 1));
+    }
+    origem.SelecionaGrupo(0);
+    for (int j = 0; j < 1500; ++j)
+        origem.NovaChave(true, 0, j % 3, 0, 0, false, Chave::Tipo::Negativa, QStringLiteral("k%1").arg(j),
+                         {});
+    ProfileFile p;
+    SalvaGrupos(p, origem.grupos());
+    GruposDeChaves destino;
+    QString aviso = QStringLiteral("x");
+    AbreGrupos(p, destino, &aviso);
+    ASSERT_EQ(destino.grupos().size(), origem.grupos().size());
+    EXPECT_TRUE(destino.grupos() == origem.grupos());
+    EXPECT_TRUE(aviso.isEmpty());
+
+    ProfileFile chaves;
+    SalvaChaves(chaves, origem.grupos()[0]);
+    GruposDeChaves outras;
+    AbreChaves(chaves, outras, &aviso);
+    ASSERT_EQ(outras.grupos()[0].chaves.size(), 1501u);
+    EXPECT_TRUE(outras.grupos()[0].chaves == origem.grupos()[0].chaves);
+    EXPECT_TRUE(aviso.isEmpty());
+}
+
+// Counts that disagree with the sections present: what the sections hold is read, up to the count,
+// and the caller gets a message naming the file.
+TEST(ArquivoDeChaves, QuantidadesQueNaoConferemComAsSecoes) {
+    const QByteArray chave = "Marcas=1_4=1\r\n";
+    auto grupo = [&](int g, int chaves, const char* quantidade = nullptr) {
+        QByteArray t = QStringLiteral("[Grupo %1]\r\nAtivo=S\r\n").arg(g, 3, 10, QLatin1Char('0')).toLatin1();
+        t +=
+            "QuantidadeChaves=" + (quantidade ? QByteArray(quantidade) : QByteArray::number(chaves)) + "\r\n";
+        for (int j = 1; j <= chaves; ++j)
+            t += QStringLiteral("[Grupo %1 Chave %2]\r\n")
+                     .arg(g, 3, 10, QLatin1Char('0'))
+                     .arg(j, 3, 10, QLatin1Char('0'))
+                     .toLatin1() +
+                 chave;
+        return t;
+    };
+    struct Caso {
+        QByteArray texto;
+        std::vector<size_t> chavesPorGrupo;
+        bool aviso;
+    };
+    const Caso casos[] = {
+        {"[Grupos]\r\nQuantidade=2\r\n" + grupo(1, 2) + grupo(2, 0), {2, 0}, false},
+        // A damaged huge count reads what is there, at once.
+        {"[Grupos]\r\nQuantidade=2000000000\r\n" + grupo(1, 1) + grupo(2, 3), {1, 3}, true},
+        {"[Grupos]\r\nQuantidade=99999999999\r\n" + grupo(1, 1), {1}, true},
+        {"[Grupos]\r\nQuantidade=1\r\n" + grupo(1, 3, "2000000000"), {3}, true},
+        {"[Grupos]\r\nQuantidade=1\r\n" + grupo(1, 0, "2000000000"), {0}, true},
+        // Fewer sections than counted: the missing groups and keys are not made up.
+        {"[Grupos]\r\nQuantidade=3\r\n" + grupo(1, 1) + grupo(3, 2, "4"), {1, 2}, true},
+        // More sections than counted: the count holds.
+        {"[Grupos]\r\nQuantidade=1\r\n" + grupo(1, 2, "1") + grupo(2, 1), {1}, true},
+        {"[Grupos]\r\nQuantidade=-3\r\n", {}, false},
+        {"[Grupos]\r\nQuantidade=-3\r\n" + grupo(1, 1), {}, true},
+        // No count: one group read from the section of group 1, present or not.
+        {"[Outra]\r\nX=1\r\n", {0}, false},
+        {grupo(1, 2), {2}, false},
+        {grupo(1, 1) + grupo(2, 1), {1}, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto.toStdString());
+        ProfileFile p;
+        p.fromBytes(c.texto);
+        GruposDeChaves g;
+        QString aviso;
+        AbreGrupos(p, g, &aviso);
+        ASSERT_EQ(g.grupos().size(), c.chavesPorGrupo.size());
+        for (size_t i = 0; i < c.chavesPorGrupo.size(); ++i)
+            EXPECT_EQ(g.grupos()[i].chaves.size(), c.chavesPorGrupo[i]) << i;
+        EXPECT_EQ(!aviso.isEmpty(), c.aviso) << aviso.toStdString();
+    }
+
+    struct CasoChaves {
+        QByteArray texto;
+        size_t chaves;
+        bool aviso;
+    };
+    const CasoChaves casosChaves[] = {
+        {"[Chaves]\r\nQuantidade=2\r\n[Chave 001]\r\n" + chave + "[Chave 002]\r\n" + chave, 2, false},
+        {"[Chaves]\r\nQuantidade=2000000000\r\n[Chave 001]\r\n" + chave + "[Chave 002]\r\n" + chave, 2, true},
+        {"[Chaves]\r\nQuantidade=3\r\n[Chave 001]\r\n" + chave + "[Chave 003]\r\n" + chave, 2, true},
+        {"[Chaves]\r\nQuantidade=1\r\n[Chave 001]\r\n" + chave + "[Chave 002]\r\n" + chave, 1, true},
+        {"", 0, false},
+        {"[Chave 001]\r\n" + chave, 0, true},
+    };
+    for (const CasoChaves& c : casosChaves) {
+        SCOPED_TRACE(c.texto.toStdString());
+        ProfileFile p;
+        p.fromBytes(c.texto);
+        GruposDeChaves g;
+        QString aviso;
+        AbreChaves(p, g, &aviso);
+        EXPECT_EQ(g.grupos()[0].chaves.size(), c.chaves);
+        EXPECT_EQ(!aviso.isEmpty(), c.aviso) << aviso.toStdString();
+    }
 }
 
 TEST(ArquivoDeChaves, ChavesIdaEVolta) {
@@ -142,7 +241,7 @@ TEST(ArquivoDeChaves, AbrirChavesSelecionaAProximaDaLembrada) {
     GruposDeChaves g;
     for (int i = 0; i < 5; ++i) g.InsereChave();
     g.SelecionaChave(2);
-    AbreChaves(PerfilDe("[Chaves]\r\nQuantidade=2\r\n[Chave 001]\r\nDescricao=x\r\n"), g);
+    AbreChaves(PerfilDe("[Chaves]\r\nQuantidade=2\r\n[Chave 001]\r\nDescricao=x\r\n[Chave 002]\r\n"), g);
     EXPECT_EQ(g.grupoAtual()->chaves.size(), 7u);
     EXPECT_EQ(g.chaveSelecionada(), 3);
     EXPECT_EQ(g.grupoAtual()->chaves[5].descricao(), "x");
@@ -180,6 +279,19 @@ TEST(ArquivoDeChaves, ArquivosEmDisco) {
     GruposDeChaves outras;
     ASSERT_TRUE(AbreChaves(chv, outras, &erro));
     EXPECT_EQ(outras.grupos()[0].chaves, origem.grupos()[0].chaves);
+
+    // A count the sections do not bear out: everything present is read, and the message names the file.
+    const QString danificado = dir.filePath("danificado.grc");
+    QFile d(danificado);
+    ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+    d.write("[Grupos]\r\nQuantidade=5000\r\n[Grupo 001]\r\nAtivo=S\r\nQuantidadeChaves=1\r\n"
+            "[Grupo 001 Chave 001]\r\nMarcas=1_4=1\r\n");
+    d.close();
+    GruposDeChaves lidos;
+    QString aviso;
+    ASSERT_TRUE(AbreGrupos(danificado, lidos, &erro, &aviso));
+    EXPECT_EQ(lidos.grupos().size(), 1u);
+    EXPECT_TRUE(aviso.contains(danificado)) << aviso.toStdString();
 
     // A folder that does not exist cannot take the file: the program's message, nothing written.
     EXPECT_FALSE(SalvaGrupos(dir.filePath("nao/existe.grc"), origem.grupos(), &erro));

@@ -2,6 +2,7 @@
 
 #include "core/ProfileFile.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -149,4 +150,37 @@ TEST_F(ChavesArquivoTest, FilesThatCannotBeWrittenOrReadAreReported) {
     }
     EXPECT_EQ(Itens("ComboGrupos").size(), 1);
     EXPECT_EQ(Itens("ComboChaves").size(), 1);
+}
+
+// A damaged count is read as far as the file goes, and the user is told which file it was.
+TEST_F(ChavesArquivoTest, CountsTheSectionsDoNotBearOutAreReported) {
+    const struct {
+        const char* botao;
+        const char* nome;
+        QByteArray texto;
+        int grupos, chaves;
+    } casos[] = {
+        {"BAbrirGrupos", "danificado.grc",
+         "[Grupos]\r\nQuantidade=1500\r\n[Grupo 001]\r\nAtivo=S\r\nQuantidadeChaves=1\r\n"
+         "[Grupo 001 Chave 001]\r\nMarcas=1_4=1\r\n",
+         1, 1},
+        {"BAbrirChaves", "danificado.chv", "[Chaves]\r\nQuantidade=1500\r\n[Chave 001]\r\nMarcas=2_4=1\r\n",
+         1, 2},
+    };
+    for (const auto& c : casos) {
+        const QString nome = Arquivo(QLatin1String(c.nome));
+        QFile f(nome);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.texto);
+        f.close();
+        MessageBox::clearHistory();
+        MessageBox::setNextAnswer(MessageBox::OK);
+        FileDialog::setNextFileName(nome);
+        Clica(QLatin1String(c.botao));
+        ASSERT_EQ(MessageBox::history().size(), 1) << c.botao;
+        EXPECT_TRUE(MessageBox::history().first().startsWith(QStringLiteral("Aviso|"))) << c.botao;
+        EXPECT_TRUE(MessageBox::history().first().contains(QDir::toNativeSeparators(nome))) << c.botao;
+        EXPECT_EQ(int(Grupos().grupos().size()), c.grupos) << c.botao;
+        EXPECT_EQ(int(Grupos().grupos()[0].chaves.size()), c.chaves) << c.botao;
+    }
 }
