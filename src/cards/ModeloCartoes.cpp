@@ -49,6 +49,12 @@ QHash<int, QByteArray> ModeloCartoes::roleNames() const {
     return nomes;
 }
 
+int ModeloCartoes::linhaDoVolante(qint64 numero) const {
+    if (numero < 1 || numero > qint64(m_lista->tamanho())) return -1;
+    const auto it = std::find(m_ordem.begin(), m_ordem.end(), uint32_t(numero - 1));
+    return it == m_ordem.end() ? -1 : int(it - m_ordem.begin());
+}
+
 void ModeloCartoes::setQuantidadeMinimaApostas(int minimo) {
     if (minimo == m_minimo) return;
     m_minimo = minimo;

@@ -44,6 +44,9 @@ public:
     Cartao cartaoDaLinha(int linha) const;
     // Position in the card list of the card shown on a row.
     size_t posicaoDaLinha(int linha) const { return m_ordem[size_t(linha)]; }
+    // "Localizar Volante": the row that shows card `numero` (its position in the card list, from 1),
+    // wherever the under-minimum cards put it; -1 when no row shows it.
+    int linhaDoVolante(qint64 numero) const;
 
     // Editing a card: the first entry of the list equal to the row's card takes the new card (while
     // sorted it moves to its place in the order), then the rows are rebuilt.
