@@ -3,41 +3,69 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QQueue>
+#include <QRegularExpression>
 
 namespace {
 
-QQueue<QString>& Fila() {
-    static QQueue<QString> fila;
+struct Resposta {
+    QString nome;
+    QString filtro;
+};
+
+QQueue<Resposta>& Fila() {
+    static QQueue<Resposta> fila;
     return fila;
+}
+
+// "Texto 1X2 (*.txt)" -> "txt"; empty for a filter without a plain "*.ext" pattern.
+QString ExtensaoDoFiltro(const QString& filtro) {
+    static const QRegularExpression padrao(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
+    return padrao.match(filtro).captured(1);
 }
 
 } // namespace
 
 QString FileDialog::Abrir(QWidget* parent, const QString& titulo, const QString& pasta,
                           const QString& filtro) {
-    if (!Fila().isEmpty()) return Fila().dequeue();
+    if (!Fila().isEmpty()) return Fila().dequeue().nome;
     return QFileDialog::getOpenFileName(parent, titulo, pasta, filtro);
 }
 
 QString FileDialog::Salvar(QWidget* parent, const QString& titulo, const QString& pasta,
-                           const QString& filtro, const QString& extensao) {
-    QString nome;
+                           const QString& filtro, const QString& extensao, QString* filtroEscolhido) {
+    const QStringList filtros = filtro.split(QStringLiteral(";;"), Qt::SkipEmptyParts);
+    auto extensaoDe = [&](const QString& f) {
+        const QString e = ExtensaoDoFiltro(f);
+        return e.isEmpty() ? extensao : e;
+    };
+    QString nome, escolhido;
     if (!Fila().isEmpty()) {
-        nome = Fila().dequeue();
+        const Resposta r = Fila().dequeue();
+        nome = r.nome;
+        escolhido = r.filtro.isEmpty() ? filtros.value(0) : r.filtro;
     } else {
         QFileDialog dialogo(parent, titulo, pasta, filtro);
         dialogo.setAcceptMode(QFileDialog::AcceptSave);
-        if (!extensao.isEmpty()) dialogo.setDefaultSuffix(extensao);
-        if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
-        nome = dialogo.selectedFiles().first();
+        // The extension follows the filter, so the overwrite question is asked about the file that
+        // will really be written.
+        dialogo.setDefaultSuffix(extensaoDe(dialogo.selectedNameFilter()));
+        QObject::connect(&dialogo, &QFileDialog::filterSelected, &dialogo,
+                         [&](const QString& f) { dialogo.setDefaultSuffix(extensaoDe(f)); });
+        if (dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty()) {
+            nome = dialogo.selectedFiles().first();
+            escolhido = dialogo.selectedNameFilter();
+        }
     }
-    if (!nome.isEmpty() && !extensao.isEmpty() && QFileInfo(nome).suffix().isEmpty())
-        nome += QLatin1Char('.') + extensao;
+    if (nome.isEmpty()) escolhido.clear();
+    const QString sufixo = extensaoDe(escolhido);
+    if (!nome.isEmpty() && !sufixo.isEmpty() && QFileInfo(nome).suffix().isEmpty())
+        nome += QLatin1Char('.') + sufixo;
+    if (filtroEscolhido) *filtroEscolhido = escolhido;
     return nome;
 }
 
-void FileDialog::setNextFileName(const QString& nome) {
-    Fila().enqueue(nome);
+void FileDialog::setNextFileName(const QString& nome, const QString& filtro) {
+    Fila().enqueue({nome, filtro});
 }
 void FileDialog::clearNextFileNames() {
     Fila().clear();

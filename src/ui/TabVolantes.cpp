@@ -24,7 +24,9 @@ namespace {
 const QString TituloAbrir = QStringLiteral("Abrir Volantes");
 const QString TituloSalvar = QStringLiteral("Salvar Volantes");
 const QString FiltroAbrir = QStringLiteral("Volantes (*.vol)");
-const QString FiltroSalvar = QStringLiteral("Volantes (*.vol);;Texto 1X2 (*.txt)");
+const QString FiltroVolantes = QStringLiteral("Volantes (*.vol)");
+const QString FiltroTexto1X2 = QStringLiteral("Texto 1X2 (*.txt)");
+const QString FiltroSalvar = FiltroVolantes + QStringLiteral(";;") + FiltroTexto1X2;
 const QString ExtensaoVolantes = QStringLiteral("vol");
 
 QLabel* Rotulo(const QString& texto, QWidget* pai, int x, int y, int largura, int altura = 15) {
@@ -329,21 +331,22 @@ void TabVolantes::BAbrirVolantesClick() {
 void TabVolantes::BSalvarComoVolantesClick(int tag) {
     // "Salvar" writes to the card file the label names; with none yet it has to ask for a name.
     QString arquivo = tag == 0 ? m_arquivo : QString();
+    QString filtro = FiltroVolantes;
     if (arquivo.isEmpty()) {
-        arquivo = FileDialog::Salvar(m_main, TituloSalvar, Pasta(), FiltroSalvar, ExtensaoVolantes);
+        arquivo = FileDialog::Salvar(m_main, TituloSalvar, Pasta(), FiltroSalvar, ExtensaoVolantes, &filtro);
         if (arquivo.isEmpty()) return;
     }
-    Salva(arquivo);
+    Salva(arquivo, filtro == FiltroTexto1X2 ? Formato::Texto1X2 : Formato::Volantes);
 }
 
 bool TabVolantes::GravaVolantes(const QString& arquivo) {
-    return Salva(arquivo);
+    return Salva(arquivo, Formato::Volantes);
 }
 
-bool TabVolantes::Salva(const QString& arquivo) {
+bool TabVolantes::Salva(const QString& arquivo, Formato formato) {
     QString erro;
     // The "Texto 1X2" export is for reading elsewhere: it never becomes the card file "Salvar" writes.
-    if (QFileInfo(arquivo).suffix().compare(QStringLiteral("txt"), Qt::CaseInsensitive) == 0) {
+    if (formato == Formato::Texto1X2) {
         if (ArquivoCartoes::GravaTexto1X2(arquivo, m_lista.cartoes(), &erro)) {
             m_pasta = QFileInfo(arquivo).absolutePath();
             return true;

@@ -47,8 +47,8 @@ public:
     // Loads a card file into the list; false, with nothing changed, when the file does not exist or
     // is refused (a refused file is reported in an error box).
     bool AbreVolantes(const QString& arquivo);
-    // Writes the cards to a card file (or, for a ".txt" name, the "Texto 1X2" export); an error box
-    // on failure. Saving a game stores its cards beside it through here.
+    // Writes the cards to a card file; an error box on failure. Saving a game stores its cards beside
+    // it through here.
     bool GravaVolantes(const QString& arquivo);
     // The card file the label's hint names: the one last opened or saved; empty when none.
     QString ArquivoVolantes() const { return m_arquivo; }
@@ -91,7 +91,8 @@ private:
     void CriaQuadros();
     QString Pasta() const;
     void LembraArquivo(const QString& arquivo);
-    bool Salva(const QString& arquivo);
+    enum class Formato { Volantes, Texto1X2 };
+    bool Salva(const QString& arquivo, Formato formato);
     bool LeArquivo(const QString& arquivo, std::vector<Cartao>& cartoes);
     int LinhaSelecionada() const;
 

@@ -54,6 +54,30 @@ TEST(FileDialogTest, QueuedNamesAnswerDialogsAndGetTheExtension) {
     EXPECT_EQ(FileDialog::pendingFileNames(), 0);
 }
 
+// The filter chosen in a save dialog decides the file's kind: a name without extension takes the
+// filter's, and the caller learns which filter it was.
+TEST(FileDialogTest, TheChosenFilterIsReturnedAndGivesTheExtension) {
+    FileDialog::clearNextFileNames();
+    const QString filtro = QStringLiteral("Volantes (*.vol);;Texto 1X2 (*.txt)");
+    const struct {
+        QString nome, filtroDado, arquivo, filtroEscolhido;
+    } casos[] = {
+        {"/tmp/c", "Texto 1X2 (*.txt)", "/tmp/c.txt", "Texto 1X2 (*.txt)"},
+        {"/tmp/c", "Volantes (*.vol)", "/tmp/c.vol", "Volantes (*.vol)"},
+        {"/tmp/c", QString(), "/tmp/c.vol", "Volantes (*.vol)"},
+        {"/tmp/c.dados", "Texto 1X2 (*.txt)", "/tmp/c.dados", "Texto 1X2 (*.txt)"},
+        {QString(), "Texto 1X2 (*.txt)", QString(), QString()},
+    };
+    for (const auto& c : casos) {
+        FileDialog::setNextFileName(c.nome, c.filtroDado);
+        QString escolhido = QStringLiteral("?");
+        EXPECT_EQ(FileDialog::Salvar(nullptr, "Salvar Volantes", "/tmp", filtro, "vol", &escolhido),
+                  c.arquivo);
+        EXPECT_EQ(escolhido, c.filtroEscolhido) << c.nome.toStdString();
+    }
+    EXPECT_EQ(FileDialog::pendingFileNames(), 0);
+}
+
 TEST(DefineSemEventoTest, SetsWithoutRunningHandlers) {
     QSpinBox spin;
     spin.setRange(0, 10);

@@ -170,7 +170,7 @@ TEST_F(VolantesTest, SaveWritesTheOpenedFileAndSaveAsAsksForAName) {
     EXPECT_EQ(Controle<QLabel>(QStringLiteral("LabelVolantes"))->toolTip(), QStringLiteral("primeiro.vol"));
 
     // The text export does not become the card file "Salvar" writes to.
-    FileDialog::setNextFileName(pasta.filePath("texto.txt"));
+    FileDialog::setNextFileName(pasta.filePath("texto.txt"), QStringLiteral("Texto 1X2 (*.txt)"));
     Clica("BSalvarComoVolantes");
     EXPECT_EQ(Conteudo(pasta.filePath("texto.txt")), QByteArray("77111111111111\r\n"));
     EXPECT_EQ(Controle<QLabel>(QStringLiteral("LabelVolantes"))->toolTip(), QStringLiteral("primeiro.vol"));
@@ -179,6 +179,33 @@ TEST_F(VolantesTest, SaveWritesTheOpenedFileAndSaveAsAsksForAName) {
     FileDialog::setNextFileName(QString());
     Clica("BSalvarComoVolantes");
     EXPECT_EQ(FileDialog::pendingFileNames(), 0);
+}
+
+// The filter chosen in "Salvar Como..." decides what is written, whatever the name typed.
+TEST_F(VolantesTest, TheChosenFilterDecidesTheFormat) {
+    Abrir(Arquivo("c.vol", "77444444444444\r\n"));
+    const QString texto = QStringLiteral("Texto 1X2 (*.txt)"), volantes_ = QStringLiteral("Volantes (*.vol)");
+    const struct {
+        const char* nome;
+        QString filtro;
+        const char* escrito;
+        QByteArray conteudo;
+        bool arquivoDaLista;
+    } casos[] = {
+        {"semextensao", texto, "semextensao.txt", "77111111111111\r\n", false},
+        {"lista", volantes_, "lista.vol", "77444444444444\r\n", true},
+        {"lista.dados", texto, "lista.dados", "77111111111111\r\n", false},
+        {"cartoes.txt", volantes_, "cartoes.txt", "77444444444444\r\n", true},
+    };
+    for (const auto& c : casos) {
+        FileDialog::setNextFileName(pasta.filePath(QLatin1String(c.nome)), c.filtro);
+        Clica("BSalvarComoVolantes");
+        EXPECT_EQ(Conteudo(pasta.filePath(QLatin1String(c.escrito))), c.conteudo) << c.nome;
+        EXPECT_FALSE(QFile::exists(pasta.filePath(".vol"))) << c.nome;
+        EXPECT_EQ(volantes->ArquivoVolantes() == pasta.filePath(QLatin1String(c.escrito)), c.arquivoDaLista)
+            << c.nome;
+    }
+    EXPECT_FALSE(QFile::exists(pasta.filePath("semextensao.vol")));
 }
 
 TEST_F(VolantesTest, SaveWithoutAFileAsksAndAFailedSaveReportsIt) {
