@@ -267,7 +267,7 @@ std::optional<std::vector<Cartao>> Filtro::Aplica(const std::vector<Cartao>& car
     }
 
     int nThreads = threads > 0 ? threads : int(std::max(1u, std::thread::hardware_concurrency()));
-    if (apostas < ApostasParaDividir) nThreads = 1;
+    if (threads <= 0 && apostas < ApostasParaDividir) nThreads = 1;
     nThreads = std::max(1, std::min<int>(nThreads, int(t.tarefas.size())));
 
     std::vector<std::vector<uint64_t>> mapas(static_cast<size_t>(nThreads));

@@ -41,7 +41,8 @@ public:
     bool Passa(Cartao aposta) const { return aposta.aposta() && Passa(Aposta::Indice(aposta)); }
 
     // Runs the filter over a card list. Returns nothing when `interromper` is set on entry or while it
-    // runs; the caller's list is never touched. `threads` 0 uses every core.
+    // runs; the caller's list is never touched. `threads` 0 uses every core, or one for a small list;
+    // a count given is used whatever the list's size (at most one thread per unit of work).
     std::optional<std::vector<Cartao>> Aplica(const std::vector<Cartao>& cartoes,
                                               const std::atomic<bool>& interromper,
                                               const Progresso& progresso = {}, int threads = 0) const;

@@ -1,4 +1,5 @@
 #include "FiltroTexto.h"
+#include "SorteioFiltro.h"
 
 #include "engine/Filtro.h"
 #include "engine/Medidas.h"
@@ -228,6 +229,8 @@ TEST(Filtro, ApostasSimplesAoLadoDeCartoes) {
         {"11111111111111", "11111111111111", "11111117111111", "11111111111111"},
         {"17111111111111", "11111111111111", "12111111111111"},
         {"44444444444444", "11111111111111", "11111113111111", "44444444444444", "11111111111111"},
+        // A card cut into slices among the threads, between single bets it overlaps.
+        {"44444444444444", "77777777774444", "11111111111111", "44444444444444", "77777771111111"},
     };
     Valores todas; // "Quantidade" at its presets keeps every bet
     todas.UsarQuantidade = true;
@@ -301,111 +304,64 @@ TEST(Filtro, Desconto) {
     EXPECT_EQ(Filtro::Desconto(0, 0), "");
 }
 
-// Random settings, groups, exclusions, fixed marks and small card lists: the fast filter, on one
-// thread and on two, gives exactly the plain procedure's list.
+// Random settings, groups, exclusions and fixed marks over card lists as users have them (single bets
+// beside cards with doubles and triples, overlapping, repeated, in any order): the fast filter, on one
+// thread and on two, gives exactly the plain procedure's list, and its progress ends at the list's
+// number of cards.
 TEST(Filtro, RapidoIgualAoTextoEmAjustesAleatorios) {
-    std::mt19937 rng(2026);
-    int comSobreviventes = 0, comCortes = 0;
-    auto sorteia = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
-    auto moeda = [&](int porCento) { return sorteia(1, 100) <= porCento; };
-    for (int rodada = 0; rodada < 100; ++rodada) {
+    SorteioFiltro s(2026);
+    int comSobreviventes = 0, comCortes = 0, misturadas = 0, comApostaZero = 0;
+    for (int rodada = 0; rodada < 400; ++rodada) {
         SCOPED_TRACE(rodada);
-        Valores v;
-        v.UsarQuantidade = moeda(30);
-        v.UsarSeguidas = moeda(30);
-        v.UsarQuantidadeSeguidas = moeda(30);
-        v.UsarInterrupcoes = moeda(25);
-        v.UsarTrocas = moeda(25);
-        v.UsarDiagonais = moeda(25);
-        v.UsarPercentuais = moeda(25);
-        for (int c = 0; c < 3; ++c) {
-            v.C[size_t(c)] = sorteia(0, 3);
-            v.A[size_t(c)] = sorteia(0, 14);
-            v.D[size_t(c)] = sorteia(0, 2);
-            v.B[size_t(c)] = sorteia(0, 14);
-        }
-        v.IntMin = sorteia(0, 2), v.IntMax = sorteia(1, 13);
-        v.TrocasMin = sorteia(0, 6), v.TrocasMax = sorteia(6, 13);
-        v.DiagonaisMin = sorteia(0, 1), v.DiagonaisMax = sorteia(0, 6);
-        for (TSeguida& s : v.Seguidas)
-            for (ASeguida& a : s.ASeguidas) a = {uint8_t(moeda(20) ? 1 : 0), uint8_t(sorteia(1, 5))};
-        for (auto& linha : v.Percentual)
-            for (QString& t : linha) {
-                const int k = sorteia(0, 12);
-                t = k == 0 ? QString() : k == 1 ? QString("x") : QString::number(sorteia(0, 100));
-            }
-        v.PercentualMinimo = sorteia(0, 400);
-        v.PercentualMaximo = v.PercentualMinimo + sorteia(200, 900);
-
-        std::vector<Cartao> cartoes;
-        const int nCartoes = sorteia(1, 4);
-        for (int i = 0; i < nCartoes; ++i) {
-            Cartao c;
-            int apostas = 1;
-            for (int j = 0; j < 14; ++j) {
-                int d = 1 << sorteia(0, 2);
-                if (apostas <= 243 && moeda(45)) d = sorteia(1, 7);
-                apostas *= std::popcount(unsigned(d));
-                c.setDigito(j, d);
-            }
-            cartoes.push_back(c);
-        }
-        std::vector<Grupo> grupos(size_t(moeda(50) ? sorteia(1, 2) : 0));
-        for (Grupo& g : grupos) {
-            g.setAtivo(moeda(85));
-            g.setMinimoMargens(moeda(20) ? 1 : 0);
-            g.setMaximoMargens(sorteia(0, 2));
-            g.chaves.resize(size_t(sorteia(0, 3)));
-            for (Chave& k : g.chaves) {
-                // A file may hold weights the editor never writes, negative ones too.
-                for (int m = sorteia(1, 8); m > 0; --m)
-                    k.setPeso(sorteia(0, 13), sorteia(0, 2), moeda(10) ? sorteia(-5, -1) : sorteia(1, 10));
-                const int maximo = k.pontuacaoMaxima();
-                k.setAtiva(moeda(85));
-                k.setMinimoAcertos(sorteia(0, maximo / 2));
-                k.setMaximoAcertos(sorteia(k.minimoAcertos(), maximo));
-                k.setUtilizarMargem(moeda(40));
-                k.setMinimoMargem(sorteia(0, k.minimoAcertos()));
-                k.setMaximoMargem(sorteia(k.maximoAcertos(), maximo));
-                k.setTipo(moeda(25) ? Chave::Tipo::Negativa : Chave::Tipo::Positiva);
-            }
-        }
-        std::vector<Cartao> exclusao;
-        for (int i = sorteia(0, 30); i > 0; --i) {
-            const Cartao& base = cartoes[size_t(sorteia(0, nCartoes - 1))];
-            Cartao a;
-            for (int j = 0; j < 14; ++j) {
-                int d = base.digito(j);
-                if (!moeda(10))
-                    while (std::popcount(unsigned(d)) > 1) d &= ~(1 << sorteia(0, 2));
-                a.setDigito(j, d);
-            }
-            exclusao.push_back(a);
-        }
-        std::array<int, 14> fixo{};
-        if (moeda(30))
-            for (int i = sorteia(1, 2); i > 0; --i) fixo[size_t(sorteia(0, 13))] = sorteia(1, 7);
+        const Valores v = s.ajustes();
+        const std::vector<Grupo> grupos = s.grupos();
+        const std::vector<Cartao> cartoes = s.cartoes(s.moeda(10) ? 6000 : 1500);
+        const std::vector<Cartao> exclusao = s.exclusao(cartoes);
+        const std::array<int, 14> fixo = s.fixo();
 
         const QStringList esperado = Texto(cartoes, v, grupos, exclusao, fixo);
-        qint64 apostas = 0;
-        for (Cartao c : cartoes) apostas += c.apostas();
+        const qint64 semRestricoes = Texto(cartoes, Valores{}, {}, {}, fixo).size();
+        bool simples = false, cartao = false;
+        for (Cartao c : cartoes) {
+            (c.aposta() ? simples : cartao) = true;
+            comApostaZero += c.bits == C("11111111111111").bits;
+        }
+        misturadas += simples && cartao && !esperado.isEmpty();
         comSobreviventes += !esperado.isEmpty();
-        comCortes += esperado.size() < apostas;
-        ASSERT_EQ(Textos(Rapido(cartoes, v, grupos, exclusao, fixo, 1)), esperado);
-        ASSERT_EQ(Textos(Rapido(cartoes, v, grupos, exclusao, fixo, 2)), esperado);
+        comCortes += esperado.size() < semRestricoes;
+        for (int threads : {1, 2}) {
+            std::atomic<bool> parar{false};
+            qint64 feitos = 0, total = 0;
+            bool progressoEmOrdem = true;
+            const auto r = Filtro(v, grupos, exclusao, fixo)
+                               .Aplica(
+                                   cartoes, parar,
+                                   [&](qint64 f, qint64 t) {
+                                       progressoEmOrdem = progressoEmOrdem && f >= feitos && f <= t;
+                                       feitos = f, total = t;
+                                   },
+                                   threads);
+            ASSERT_TRUE(r.has_value());
+            ASSERT_EQ(Textos(*r), esperado) << Textos(cartoes).join(' ').toStdString();
+            EXPECT_TRUE(progressoEmOrdem);
+            EXPECT_EQ(feitos, qint64(cartoes.size()));
+            EXPECT_EQ(total, qint64(cartoes.size()));
+        }
         // And bet by bet.
         const Filtro f(v, grupos, exclusao, fixo);
         QStringList excl = Textos(exclusao);
         std::sort(excl.begin(), excl.end());
-        for (int i = 0; i < 300; ++i) {
-            const uint32_t idx = uint32_t(sorteia(0, int(Aposta::Total) - 1));
+        for (int i = 0; i < 100; ++i) {
+            const uint32_t idx = uint32_t(s.entre(0, int(Aposta::Total) - 1));
             const QString a = Aposta::DoIndice(idx).toString();
             ASSERT_EQ(f.Passa(idx), PassaTexto(a, v, grupos, excl)) << a.toStdString();
         }
     }
-    // The draws must exercise both outcomes.
-    EXPECT_GE(comSobreviventes, 30);
-    EXPECT_GE(comCortes, 30);
+    // The draws must exercise both outcomes, and the lists that once went wrong.
+    EXPECT_GE(comSobreviventes, 120);
+    EXPECT_GE(comCortes, 200);
+    EXPECT_GE(misturadas, 120);
+    EXPECT_GE(comApostaZero, 100);
 }
 
 // Runs by length on bets made of long runs, where the deletions cascade: bet by bet against the text.

@@ -1,4 +1,7 @@
+#include "FiltroTexto.h"
+#include "GeracaoTexto.h"
 #include "GradeDeTeste.h"
+#include "SorteioFiltro.h"
 
 #include "core/Regional.h"
 #include "engine/Filtro.h"
@@ -200,6 +203,78 @@ TEST_F(GeracaoTest, FiltroSobreApostasSimplesECartoes) {
               std::vector<Cartao>({C("11111111111111"), C("12111111111111"), C("14111111111111")}));
     EXPECT_EQ(com.contadores.ApostasDepois, "3");
     EXPECT_EQ(com.contadores.Desconto, "0,0%");
+}
+
+// Random grids whose letters make single bets beside cards with doubles and triples, and random
+// restrictions: "Gerar Volantes" gives the plain generation's cards through the plain filter.
+TEST_F(GeracaoTest, IgualAoTextoComFiltroEmGradesAleatorias) {
+    SorteioFiltro s(1408);
+    int comparadas = 0, misturadas = 0;
+    for (int rodada = 0; rodada < 500; ++rodada) {
+        EntradaGeracao e;
+        // Now and then the first half leans to column 2, where the single bets of first half 1111111 are.
+        const bool coluna2 = s.moeda(40);
+        for (int j = 0; j < 14; ++j) {
+            // Mostly one column; a double or triple usually carries a letter on one cell, so that its
+            // hit and its miss make a single bet or a card.
+            const int tipo = s.entre(1, 100);
+            const bool em2 = coluna2 && j < 7;
+            const int digito = tipo <= 55   ? (em2 ? 1 : 1 << s.entre(0, 2))
+                               : tipo <= 85 ? 7 & ~(1 << s.entre(em2 ? 1 : 0, 2))
+                                            : 7;
+            e.digito[size_t(j)] = digito;
+            const bool umaColuna = std::popcount(unsigned(digito)) == 1;
+            for (int letras = umaColuna ? s.moeda(10) : s.moeda(95) + s.moeda(10); letras > 0; --letras) {
+                int c = em2 ? 2 : s.entre(0, 2);
+                while (!(digito & ValorDaColuna[size_t(c)])) c = (c + 1) % 3;
+                e.letra[size_t(j)][size_t(c)] = char('A' + s.entre(0, 2));
+            }
+        }
+        e.contagem = ContagemDasLetras(e);
+        for (int l = 0; l < 7; ++l) {
+            const int c = e.contagem[size_t(l)];
+            e.letrasUsadas += c > 0;
+            e.min[size_t(l)] = c ? s.entre(0, c) : 0;
+            e.max[size_t(l)] = c ? s.entre(e.min[size_t(l)], c) : 0;
+        }
+        e.minCC = s.entre(0, e.letrasUsadas);
+        e.maxCC = s.entre(e.minCC, e.letrasUsadas);
+        e.fixo = s.fixo();
+
+        const QStringList gerados = GeracaoTexto::Cartoes(e);
+        qint64 apostas = 0;
+        bool simples = false, cartao = false;
+        for (const QString& t : gerados) {
+            const Cartao c = C(qPrintable(t));
+            apostas += c.apostas();
+            (c.aposta() ? simples : cartao) = true;
+        }
+        if (apostas > 3000) continue;
+        SCOPED_TRACE(rodada);
+        const Restricoes::Valores v = s.ajustes();
+        const std::vector<Grupo> grupos = s.grupos();
+        std::vector<Cartao> lista;
+        for (const QString& t : gerados) lista.push_back(C(qPrintable(t)));
+        const std::vector<Cartao> exclusao =
+            s.exclusao(lista.empty() ? std::vector<Cartao>{C("11111111111111")} : lista);
+        QStringList textoExclusao;
+        for (Cartao c : exclusao) textoExclusao << c.toString();
+        const auto esperado = AplicaRestricoesTexto(gerados, v, grupos, textoExclusao, e.fixo, interromper);
+        ASSERT_TRUE(esperado.has_value());
+
+        const Filtro filtro(v, grupos, exclusao, e.fixo);
+        const auto r =
+            GeraVolantes(e, parametros, {}, FiltroDeRestricoesDe(&filtro, interromper), interromper);
+        ASSERT_EQ(r.desfecho, DesfechoGeracao::Concluida);
+        QStringList obtidos;
+        for (Cartao c : r.cartoes) obtidos << c.toString();
+        ASSERT_EQ(obtidos, *esperado) << gerados.join(' ').toStdString();
+        EXPECT_EQ(r.contadores.VolantesDepois, QString::number(esperado->size()));
+        ++comparadas;
+        misturadas += simples && cartao && !esperado->isEmpty();
+    }
+    EXPECT_GE(comparadas, 400);
+    EXPECT_GE(misturadas, 35);
 }
 
 TEST_F(GeracaoTest, ListaSemOrdenacaoRecebeNaOrdemDeProducao) {
