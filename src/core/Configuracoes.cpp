@@ -138,6 +138,8 @@ void ConfigGeral::Grava(ProfileFile& ini) const {
 
 void ConfigMatricial::Le(const ProfileFile& ini) {
     CamposMatricial(*this, Leitor{ini, SecaoMatricial});
+    // The form advances by two or four cards; any other column choice would leave it without a layout.
+    if (Colunas != 0 && Colunas != 1) Colunas = 1;
 }
 
 void ConfigMatricial::Grava(ProfileFile& ini) const {

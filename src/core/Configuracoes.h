@@ -38,7 +38,7 @@ struct ConfigMatricial {
     int Fim = 1;
     int Porta = 0;               // index of "LPT1", "LPT2", "LPT3"
     int ImpressoraMatricial = 1; // index of "Epson - 9 Agulhas (NLQ)", "Epson - 9 Agulhas"
-    int Colunas = 1;             // index of "1", "2"
+    int Colunas = 1;             // index of "1", "2"; any other stored value reads as 1
 
     void Le(const ProfileFile& ini);
     void Grava(ProfileFile& ini) const;

@@ -65,6 +65,20 @@ TEST(Configuracoes, LettersInANumberKeepTheDefault) {
     EXPECT_TRUE(c.Matricial.ImprimirResumo);
 }
 
+TEST(Configuracoes, AColumnChoiceOtherThanOneOrTwoReadsAsTwoColumns) {
+    const struct {
+        const char* valor;
+        int colunas;
+    } casos[] = {{"0", 0}, {"1", 1}, {"2", 1}, {"-1", 1}, {"7", 1}};
+    for (const auto& caso : casos) {
+        ProfileFile ini;
+        ini.fromBytes(QByteArray("[Impressao Matricial]\r\nColunas=") + caso.valor + "\r\n");
+        Configuracoes c;
+        c.Le(ini);
+        EXPECT_EQ(c.Matricial.Colunas, caso.colunas) << caso.valor;
+    }
+}
+
 TEST(Configuracoes, WriteOrderKeepsOtherKeysAndTheFollowUpAddress) {
     QTemporaryDir dir;
     const QString path = dir.filePath("palpitron.dat");
