@@ -17,6 +17,11 @@ QQueue<Resposta>& Fila() {
     return fila;
 }
 
+QString& UltimaPasta() {
+    static QString pasta;
+    return pasta;
+}
+
 // "Texto 1X2 (*.txt)" -> "txt"; empty for a filter without a plain "*.ext" pattern.
 QString ExtensaoDoFiltro(const QString& filtro) {
     static const QRegularExpression padrao(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
@@ -27,6 +32,7 @@ QString ExtensaoDoFiltro(const QString& filtro) {
 
 QString FileDialog::Abrir(QWidget* parent, const QString& titulo, const QString& pasta,
                           const QString& filtro) {
+    UltimaPasta() = pasta;
     if (!Fila().isEmpty()) return Fila().dequeue().nome;
     return QFileDialog::getOpenFileName(parent, titulo, pasta, filtro);
 }
@@ -38,6 +44,7 @@ QString FileDialog::Salvar(QWidget* parent, const QString& titulo, const QString
         const QString e = ExtensaoDoFiltro(f);
         return e.isEmpty() ? extensao : e;
     };
+    UltimaPasta() = pasta;
     QString nome, escolhido;
     if (!Fila().isEmpty()) {
         const Resposta r = Fila().dequeue();
@@ -69,6 +76,9 @@ void FileDialog::setNextFileName(const QString& nome, const QString& filtro) {
 }
 void FileDialog::clearNextFileNames() {
     Fila().clear();
+}
+QString FileDialog::ultimaPasta() {
+    return UltimaPasta();
 }
 int FileDialog::pendingFileNames() {
     return int(Fila().size());

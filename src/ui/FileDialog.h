@@ -21,5 +21,7 @@ public:
     // this filter (empty: the first one).
     static void setNextFileName(const QString& nome, const QString& filtro = {});
     static void clearNextFileNames();
+    // Tests: the folder or file the last dialog was asked to start on.
+    static QString ultimaPasta();
     static int pendingFileNames();
 };

@@ -1,12 +1,14 @@
 #include "TabVolantes.h"
 
 #include "ControleGeracao.h"
+#include "ControleJogo.h"
 #include "FileDialog.h"
 #include "MessageBox.h"
 #include "TMain.h"
 
 #include "cards/ArquivoCartoes.h"
 #include "cards/ModeloCartoes.h"
+#include "game/ArquivoJogo.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -229,6 +231,12 @@ QString TabVolantes::Pasta() const {
     return m_pasta.isEmpty() ? m_main->PastaJogos() : m_pasta;
 }
 
+QString TabVolantes::NomeProposto() const {
+    if (!m_nomeProposto.isEmpty()) return m_nomeProposto;
+    const QString jogo = m_main->ControleArquivoJogo() ? m_main->ControleArquivoJogo()->Arquivo() : QString();
+    return jogo.isEmpty() ? Pasta() : ArquivoJogo::ArquivoVolantes(jogo);
+}
+
 void TabVolantes::LembraArquivo(const QString& arquivo) {
     const QFileInfo info(arquivo);
     m_arquivo = info.absoluteFilePath();
@@ -287,11 +295,13 @@ bool TabVolantes::AbreVolantes(const QString& arquivo) {
     m_main->AtualizaMensagem(QString());
     m_main->ProgressBar1()->setValue(0);
     LembraArquivo(arquivo);
+    m_nomeProposto = m_arquivo;
     return true;
 }
 
 void TabVolantes::LimpaVolantes() {
     m_lista.limpa();
+    m_nomeProposto.clear();
     OrdenaCartoes();
     m_main->AtualizaHint(m_labelVolantes, QString());
     HabilitaApostaMinima(false);
@@ -332,14 +342,16 @@ void TabVolantes::BSalvarComoVolantesClick(int tag) {
     // "Salvar" writes to the card file the label names; with none yet it has to ask for a name.
     QString arquivo = tag == 0 ? m_arquivo : QString();
     QString filtro = FiltroVolantes;
-    if (arquivo.isEmpty()) {
-        arquivo = FileDialog::Salvar(m_main, TituloSalvar, Pasta(), FiltroSalvar, ExtensaoVolantes, &filtro);
-        if (arquivo.isEmpty()) return;
-    }
-    Salva(arquivo, filtro == FiltroTexto1X2 ? Formato::Texto1X2 : Formato::Volantes);
+    if (arquivo.isEmpty())
+        arquivo =
+            FileDialog::Salvar(m_main, TituloSalvar, NomeProposto(), FiltroSalvar, ExtensaoVolantes, &filtro);
+    // Saved or not, the next dialog proposes the game's card file again.
+    m_nomeProposto.clear();
+    if (!arquivo.isEmpty()) Salva(arquivo, filtro == FiltroTexto1X2 ? Formato::Texto1X2 : Formato::Volantes);
 }
 
 bool TabVolantes::GravaVolantes(const QString& arquivo) {
+    m_nomeProposto.clear();
     return Salva(arquivo, Formato::Volantes);
 }
 

@@ -90,6 +90,9 @@ private:
     void CriaPopup();
     void CriaQuadros();
     QString Pasta() const;
+    // What "Salvar Como..." proposes: the card file just opened, else the game's card file (its name
+    // with ".vol"), else only the folder.
+    QString NomeProposto() const;
     void LembraArquivo(const QString& arquivo);
     enum class Formato { Volantes, Texto1X2 };
     bool Salva(const QString& arquivo, Formato formato);
@@ -102,6 +105,7 @@ private:
     ModeloCartoes* m_modelo = nullptr;
     QString m_arquivo;
     QString m_pasta;
+    QString m_nomeProposto;
     std::function<void(int)> m_abreCartao;
 
     QLabel* m_labelVolantes = nullptr;

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QListView>
@@ -206,6 +207,32 @@ TEST_F(VolantesTest, TheChosenFilterDecidesTheFormat) {
             << c.nome;
     }
     EXPECT_FALSE(QFile::exists(pasta.filePath("semextensao.vol")));
+}
+
+// "Salvar Como..." proposes the card file of the game (its name with ".vol"), or the card file just
+// opened; after it, saved or cancelled, the game's card file is proposed again.
+TEST_F(VolantesTest, SaveAsProposesTheGamesCardFile) {
+    auto proposta = [&] {
+        FileDialog::setNextFileName(QString());
+        Clica("BSalvarComoVolantes");
+        return FileDialog::ultimaPasta().toStdString();
+    };
+    // No game file yet: only the folder, never a bare ".vol".
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(proposta())).isDir());
+
+    const QString jogo = pasta.filePath("Rodada.jgo");
+    const std::string cartoes = pasta.filePath("Rodada.vol").toStdString();
+    FileDialog::setNextFileName(jogo);
+    janela->BSalvaJogoComoClick();
+    ASSERT_TRUE(QFile::exists(QString::fromStdString(cartoes)));
+    EXPECT_EQ(proposta(), cartoes);
+
+    Abrir(Arquivo("outra.vol", "44444444444444\r\n"));
+    EXPECT_EQ(proposta(), pasta.filePath("outra.vol").toStdString());
+    EXPECT_EQ(proposta(), cartoes) << "a cancelled dialog proposes the game's card file again";
+    FileDialog::setNextFileName(pasta.filePath("terceira.vol"));
+    Clica("BSalvarComoVolantes");
+    EXPECT_EQ(proposta(), cartoes);
 }
 
 TEST_F(VolantesTest, SaveWithoutAFileAsksAndAFailedSaveReportsIt) {
