@@ -68,9 +68,7 @@ void CelulaGrade::paintEvent(QPaintEvent*) {
     }
 }
 
-// Every left press toggles the cell once, on its release, like a click. Qt delivers the second press
-// of a double-click as a press too (then the double-click event), so a double-click toggles twice and
-// leaves the cell as it was.
+// Every left press toggles the cell once, on its release, like a click.
 void CelulaGrade::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) {
         event->ignore();
@@ -89,8 +87,10 @@ void CelulaGrade::mouseReleaseEvent(QMouseEvent* event) {
     if (rect().contains(event->position().toPoint())) m_grade->ClicaCelula(m_jogo, m_coluna);
 }
 
+// The display delivers the second press of a double-click as this event alone, so it is that press:
+// the release after it toggles the cell again and a double-click leaves it as it was.
 void CelulaGrade::mouseDoubleClickEvent(QMouseEvent* event) {
-    event->accept();
+    mousePressEvent(event);
 }
 
 void CelulaGrade::contextMenuEvent(QContextMenuEvent* event) {

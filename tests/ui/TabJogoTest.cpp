@@ -1,12 +1,15 @@
 #include "JanelaTeste.h"
 
 #include "game/Grade.h"
+#include "game/Restricoes.h"
+#include "keys/GruposDeChaves.h"
 #include "ui/CelulaGrade.h"
 #include "ui/LetraArrastavel.h"
 #include "ui/PainelGrade.h"
 #include "ui/TabJogo.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
@@ -14,10 +17,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -116,6 +121,53 @@ TEST_F(TabJogoTest, CellClicksShowSecoDuploTriplo) {
     // The two presses of a double-click toggle twice.
     QTest::mouseDClick(Celula("C1_3"), Qt::LeftButton);
     EXPECT_TRUE(Celula("C1_3")->Marcada());
+}
+
+// What a display delivers for a fast double-click: the second press comes as the double-click event
+// alone (not as a press followed by it, as QTest::mouseDClick sends).
+static void DuploCliqueDaTela(QWidget* w) {
+    const QPointF p = QRectF(w->rect()).center();
+    const QPointF g = w->mapToGlobal(p);
+    for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons botoes = tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(tipo, p, g, Qt::LeftButton, botoes, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+}
+
+// Every clickable cell of the window is left as it was by a double-click, as by two clicks.
+TEST_F(TabJogoTest, ADoubleClickLeavesEveryClickableCellAsItWas) {
+    Grade* grade = janela->GradeJogo();
+    GruposDeChaves* grupos = janela->GruposJogo();
+    Restricoes* restricoes = janela->RestricoesJogo();
+    const struct {
+        const char* nome;
+        std::function<QString()> estado;
+    } casos[] = {
+        {"C1_3", [&] { return QString::number(grade->marcada(3, 0)); }},
+        {"CX_14", [&] { return QString::number(grade->marcada(14, 1)); }},
+        {"CChave2_5", [&] { return QString::number(grupos->peso(4, 2)); }},
+        {"LblJogo6", [&] { return QString::number(grade->destacado(6)); }},
+        {"B", [&] { return grade->VolantePadrao() + Texto("NB"); }},
+        {"Percentual4_X", [&] { return restricoes->valores().Percentual[3][1]; }},
+    };
+    for (int vez = 0; vez < 2; ++vez) {
+        // The second round starts from the other state: marked cells, a weight, a highlight.
+        if (vez == 1) {
+            Clica("C1_3");
+            Clica("CX_14");
+            grupos->ClicaCelula(4, 2);
+            grade->AlternaDestaque(6);
+        }
+        for (const auto& c : casos) {
+            QWidget* w = Controle<QWidget>(QLatin1String(c.nome));
+            ASSERT_NE(w, nullptr);
+            const QString antes = c.estado();
+            DuploCliqueDaTela(w);
+            EXPECT_EQ(c.estado().toStdString(), antes.toStdString()) << c.nome << " round " << vez;
+        }
+    }
 }
 
 TEST_F(TabJogoTest, TodosAndNenhum) {
