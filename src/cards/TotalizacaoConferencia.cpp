@@ -20,6 +20,8 @@ std::optional<TotalizacaoConferencia> TotalizacaoConferencia::Totaliza(const std
     qint64 apostasVivas = 0;
     int melhor = -1;
     size_t primeiroDoMelhor = 0;
+    // With no result yet every card scores 14: one allocation instead of a growing list.
+    if (resultado.vazia()) t.m_vivos14.reserve(total);
     for (size_t inicio = 0; inicio < total; inicio += Bloco) {
         if (interromper.load(std::memory_order_relaxed)) return std::nullopt;
         if (progresso) progresso(qint64(inicio), qint64(total));

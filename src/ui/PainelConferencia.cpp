@@ -4,6 +4,7 @@
 #include "LinhasDoCartao.h"
 
 #include "cards/ModeloApostasVivas.h"
+#include "cards/ModeloCartoes.h"
 #include "cards/ModeloConferencia.h"
 #include "game/Times.h"
 
@@ -240,4 +241,13 @@ void PainelConferencia::AcompanhaResultado(const ModeloConferencia* modelo, QObj
     };
     QObject::connect(modelo, &ModeloConferencia::resultadoAlterado, contexto, pinta);
     pinta(0);
+}
+
+bool PainelConferencia::LocalizaVolante(QListView* lista, qint64 numero) {
+    const auto* cartoes = qobject_cast<const ModeloCartoes*>(lista->model());
+    const int linha = cartoes ? cartoes->linhaDoVolante(numero) : -1;
+    if (linha < 0) return false;
+    lista->scrollTo(cartoes->index(std::max(0, linha - 1)), QAbstractItemView::PositionAtTop);
+    lista->setCurrentIndex(cartoes->index(linha));
+    return true;
 }

@@ -1,9 +1,11 @@
+#include "ui/PainelConferencia.h"
+#include "cards/ListaCartoes.h"
 #include "cards/ModeloApostasVivas.h"
+#include "cards/ModeloCartoes.h"
 #include "cards/ModeloConferencia.h"
 #include "game/Grade.h"
 #include "game/Times.h"
 #include "ui/CelulaMarca.h"
-#include "ui/PainelConferencia.h"
 #include "ui/PainelGrade.h"
 
 #include <gtest/gtest.h>
@@ -84,7 +86,8 @@ TEST_F(PainelConferenciaTest, UmResultadoPorJogoEACelulaPretaLimpa) {
     modelo.defineResultado(*Conferencia::DoTexto(u"1X2-----------"));
     EXPECT_EQ(Pretas(), QStringList({"A1_1", "A2_3", "AX_2"}));
     EXPECT_EQ(Texto("TimeConf1_1"), "Bahia");
-    EXPECT_EQ(painel.findChild<QLabel*>(QStringLiteral("TimeConf14_2"))->toolTip(), "Visitante de nome muito comprido");
+    EXPECT_EQ(painel.findChild<QLabel*>(QStringLiteral("TimeConf14_2"))->toolTip(),
+              "Visitante de nome muito comprido");
 }
 
 TEST_F(PainelConferenciaTest, TotalizacaoMostradaELimpaAoMudarOResultado) {
@@ -164,4 +167,44 @@ TEST_F(PainelConferenciaTest, MarcadoresDoResultadoNasOutrasGrades) {
     EXPECT_EQ(cor("PResultadoX_3"), QColor(Qt::cyan));
     Clica("AX_3");
     EXPECT_EQ(cor("PResultadoX_3"), face);
+}
+
+TEST(PainelConferencia, LocalizaVolanteNaListaDeCartoes) {
+    // The cards of one bet (numbers 3 and 40) are below the minimum of 2 and listed first.
+    ListaCartoes lista;
+    std::vector<Cartao> cartoes;
+    for (int i = 0; i < 60; ++i) {
+        Cartao c = Aposta::DoIndice(uint32_t(i));
+        c.setDigito(0, 7);
+        cartoes.push_back(c);
+    }
+    cartoes[2] = C("44444444444441");
+    cartoes[39] = C("44444444444442");
+    lista.desligaOrdenacao();
+    lista.substitui(cartoes);
+    ModeloCartoes modelo(&lista);
+    modelo.OrdenaCartoes();
+    QListView vista;
+    vista.setModel(&modelo);
+    vista.resize(200, 100);
+    vista.show();
+
+    const struct {
+        qint64 numero;
+        int linha;
+    } casos[] = {{3, 0}, {40, 1}, {1, 2}, {39, 39}, {41, 40}};
+    for (const auto& c : casos) {
+        ASSERT_TRUE(PainelConferencia::LocalizaVolante(&vista, c.numero)) << c.numero;
+        EXPECT_EQ(vista.currentIndex().row(), c.linha) << c.numero;
+        EXPECT_EQ(modelo.cartaoDaLinha(vista.currentIndex().row()), lista[size_t(c.numero - 1)]) << c.numero;
+        EXPECT_EQ(vista.indexAt(QPoint(2, 2)).row(), std::max(0, c.linha - 1)) << c.numero;
+    }
+    // Near the end the list cannot scroll that far; the row is still shown.
+    ASSERT_TRUE(PainelConferencia::LocalizaVolante(&vista, 60));
+    EXPECT_EQ(vista.currentIndex().row(), 59);
+    EXPECT_TRUE(vista.viewport()->rect().contains(vista.visualRect(vista.currentIndex())));
+    // A number the list no longer has (the tally is older than the list) selects nothing new.
+    EXPECT_FALSE(PainelConferencia::LocalizaVolante(&vista, 61));
+    EXPECT_FALSE(PainelConferencia::LocalizaVolante(&vista, 0));
+    EXPECT_EQ(vista.currentIndex().row(), 59);
 }
