@@ -1,5 +1,7 @@
 #include "ControlesChaves.h"
 
+#include "SpinEdit.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -16,12 +18,10 @@ QPushButton* Botao(const QString& nome, const QString& texto, QWidget* pai, int 
 }
 
 QSpinBox* Spin(const QString& nome, QWidget* pai, int x, int y, int largura) {
-    auto* s = new QSpinBox(pai);
+    auto* s = new SpinEdit(pai);
     s->setObjectName(nome);
+    // The editors' bounds move with the key's weights; the models hold every value to them.
     s->setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    // A typed number is clamped once it is complete (Enter, leaving the edit, the arrows), not digit
-    // by digit: "20" typed over a minimum of 10 would otherwise become 10, then 100.
-    s->setKeyboardTracking(false);
     s->setGeometry(x, y, largura, 21);
     return s;
 }

@@ -2,6 +2,7 @@
 
 #include "DefineSemEvento.h"
 #include "PercentuaisGrade.h"
+#include "SpinEdit.h"
 #include "TMain.h"
 
 #include "game/Restricoes.h"
@@ -90,13 +91,10 @@ QCheckBox* TabColunagem::Interruptor(QWidget* pai, const QString& nome, const QS
 }
 
 QSpinBox* TabColunagem::Edicao(QWidget* pai, const QString& nome, int x, int y, int largura) {
-    auto* s = new QSpinBox(pai);
+    auto* s = new SpinEdit(pai);
     s->setObjectName(nome);
     s->setGeometry(x, y, largura, AEdicao);
     s->setRange(m_restricoes->minimo(nome), m_restricoes->maximo(nome));
-    // The value counts once the user has finished typing it (Enter, arrows, leaving the edit): the
-    // clamp would otherwise cut a two-digit number at its first digit.
-    s->setKeyboardTracking(false);
     m_edicoes.insert(nome, s);
     connect(s, &QSpinBox::valueChanged, this, [this, s](int valor) { EdicaoChange(s, valor); });
     return s;

@@ -3,6 +3,7 @@
 #include "DefineSemEvento.h"
 #include "LetraArrastavel.h"
 #include "PainelGrade.h"
+#include "SpinEdit.h"
 #include "TMain.h"
 
 #include "core/Configuracoes.h"
@@ -37,7 +38,7 @@ QLabel* Rotulo(const QString& texto, QWidget* pai, int x, int y, int largura = -
 }
 
 QSpinBox* Spin(const QString& nome, QWidget* pai, int x, int y, int maximo) {
-    auto* s = new QSpinBox(pai);
+    auto* s = new SpinEdit(pai);
     s->setObjectName(nome);
     s->setRange(0, maximo);
     s->setGeometry(x, y, 34, 21);
@@ -110,10 +111,16 @@ void TabJogo::CriaChavesBasicas() {
         const int indice = i + 1;
         m_min[i] = Spin(QStringLiteral("Min%1").arg(indice), grupo, 64, y + 1, 13);
         m_max[i] = Spin(QStringLiteral("Max%1").arg(indice), grupo, 98, y + 1, 14);
-        connect(m_min[i], &QSpinBox::valueChanged, this,
-                [this, indice](int v) { m_grade->SetMin(indice, v); });
-        connect(m_max[i], &QSpinBox::valueChanged, this,
-                [this, indice](int v) { m_grade->SetMax(indice, v); });
+        // A value clamped back to the one the model held changes nothing there and sends no signal,
+        // so the edits are shown again from the model.
+        connect(m_min[i], &QSpinBox::valueChanged, this, [this, indice](int v) {
+            m_grade->SetMin(indice, v);
+            AtualizaLetras();
+        });
+        connect(m_max[i], &QSpinBox::valueChanged, this, [this, indice](int v) {
+            m_grade->SetMax(indice, v);
+            AtualizaLetras();
+        });
     }
 }
 
@@ -134,7 +141,10 @@ void TabJogo::CriaChavesCondicionadas() {
     m_maxCC->setReadOnly(true);
     m_maxCC->setButtonSymbols(QAbstractSpinBox::NoButtons);
     m_maxCC->setFocusPolicy(Qt::NoFocus);
-    connect(m_minCC, &QSpinBox::valueChanged, this, [this](int v) { m_grade->SetMinCC(v); });
+    connect(m_minCC, &QSpinBox::valueChanged, this, [this](int v) {
+        m_grade->SetMinCC(v);
+        AtualizaLetras();
+    });
 }
 
 void TabJogo::CriaInformacoes() {

@@ -309,3 +309,43 @@ TEST_F(TabJogoTest, BetsPerCardFollowTheUpDown) {
     upDown->setValue(0);
     EXPECT_EQ(janela->QuantidadeMinimaApostas, 1);
 }
+
+// A number typed in a spin edit beyond what it may hold is not refused key by key: the model's clamp
+// decides what stays, as for every other bound.
+TEST_F(TabJogoTest, TypedValuesBeyondTheBoundsAreClampedByTheModel) {
+    Grade* grade = janela->GradeJogo();
+    Restricoes* restricoes = janela->RestricoesJogo();
+    ASSERT_TRUE(grade->SoltaLetra(u'A', 1, 0));
+    ASSERT_TRUE(grade->SoltaLetra(u'A', 2, 0));
+    ASSERT_EQ(grade->contagem(1), 2);
+    auto digita = [&](const char* nome, const char* texto) {
+        QSpinBox* s = Controle<QSpinBox>(QLatin1String(nome));
+        s->selectAll();
+        QTest::keyClicks(s, QLatin1String(texto));
+        QTest::keyClick(s, Qt::Key_Return);
+        return s->value();
+    };
+    auto valor = [&](const char* nome) { return restricoes->valor(QLatin1String(nome)); };
+    const struct {
+        const char* nome;
+        const char* texto;
+        int esperado;
+        std::function<int()> modelo;
+    } casos[] = {
+        {"Min1", "9", 2, [&] { return grade->min(1); }},
+        {"Max1", "1", 2, [&] { return grade->max(1); }},
+        {"Min1", "0", 0, [&] { return grade->min(1); }},
+        {"Max1", "12", 2, [&] { return grade->max(1); }},
+        {"MinCC", "5", 1, [&] { return grade->minCC(); }},
+        {"A1", "7", 7, [&] { return valor("A1"); }},
+        {"C1", "20", 7, [&] { return valor("C1"); }},
+        {"C1", "9", 7, [&] { return valor("C1"); }},
+        {"IntMax", "20", 13, [&] { return valor("IntMax"); }},
+        {"DiagonaisMin", "20", 6, [&] { return valor("DiagonaisMin"); }},
+        {"PercentualMaximo", "999", 0, [&] { return valor("PercentualMaximo"); }},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(digita(c.nome, c.texto), c.esperado) << c.nome << " " << c.texto;
+        EXPECT_EQ(c.modelo(), c.esperado) << c.nome << " " << c.texto;
+    }
+}
