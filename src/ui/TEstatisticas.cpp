@@ -8,9 +8,11 @@
 #include "draws/Resultados.h"
 #include "game/Restricoes.h"
 #include "ui/DefineSemEvento.h"
+#include "ui/ExecucaoModal.h"
 #include "ui/GradeResultado.h"
 #include "ui/InputBox.h"
 #include "ui/MessageBox.h"
+#include "ui/TVolante.h"
 #include "ui/TabelaEstatisticas.h"
 
 #include <QAction>
@@ -30,11 +32,6 @@
 #include <algorithm>
 
 namespace {
-
-TEstatisticas::EntradaResultado& entrada() {
-    static TEstatisticas::EntradaResultado funcao;
-    return funcao;
-}
 
 TEstatisticas::Atualizacao& atualizacao() {
     static TEstatisticas::Atualizacao funcao;
@@ -95,7 +92,8 @@ TEstatisticas::TEstatisticas(Resultados* resultados, const Restricoes* restricoe
     Anteriores->setSelectionMode(QAbstractItemView::SingleSelection);
     Anteriores->setUniformItemSizes(true);
     Anteriores->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Anteriores, &QListWidget::currentRowChanged, this, &TEstatisticas::AnterioresClick);
+    // A click makes an item current before it selects it; what counts is the selection.
+    connect(Anteriores, &QListWidget::itemSelectionChanged, this, &TEstatisticas::AnterioresClick);
 
     LabelLinhasInvalidas = new QLabel(this);
     LabelLinhasInvalidas->setObjectName(QStringLiteral("LabelLinhasInvalidas"));
@@ -203,10 +201,6 @@ TEstatisticas* TEstatisticas::Abre(Resultados* resultados, const Restricoes* res
     return janela;
 }
 
-void TEstatisticas::DefineEntradaResultado(EntradaResultado funcao) {
-    entrada() = std::move(funcao);
-}
-
 void TEstatisticas::DefineAtualizacao(Atualizacao funcao) {
     atualizacao() = std::move(funcao);
 }
@@ -245,10 +239,9 @@ void TEstatisticas::ResultadosAlterados() {
 }
 
 void TEstatisticas::AnterioresClick() {
-    const int linha = Anteriores->currentRow();
-    const QListWidgetItem* item = Anteriores->currentItem();
-    const bool selecionada = item && item->isSelected() && linha >= 0 && linha < m_resultados->Quantidade();
-    m_grade->Mostra(selecionada ? &m_resultados->linha(linha) : nullptr);
+    const QList<QListWidgetItem*> itens = Anteriores->selectedItems();
+    const int linha = itens.isEmpty() ? -1 : Anteriores->row(itens.first());
+    m_grade->Mostra(linha >= 0 && linha < m_resultados->Quantidade() ? &m_resultados->linha(linha) : nullptr);
     Anteriores->viewport()->update();
 }
 
@@ -264,13 +257,11 @@ void TEstatisticas::Seleciona(int linha) {
 
 void TEstatisticas::PopupMenu3Popup() {
     const QListWidgetItem* item = Anteriores->currentItem();
-    IncluirResultado1->setEnabled(static_cast<bool>(entrada()));
     ExcluirResultado1->setEnabled(item && item->isSelected());
     AtualizarViaInternet1->setEnabled(static_cast<bool>(atualizacao()));
 }
 
 void TEstatisticas::IncluirResultado1Click() {
-    if (!entrada()) return;
     QString texto;
     if (!InputBox::Pergunta(this, QStringLiteral("Concurso"), QStringLiteral("Número: "), texto)) return;
     int numero = 0;
@@ -279,7 +270,11 @@ void TEstatisticas::IncluirResultado1Click() {
         return;
     }
     if (numero <= 0) return;
-    const QString aposta = entrada()(this, QStringLiteral("Concurso ") + ZeroPad(QString::number(numero), 3));
+    // The draw's result is entered on the card viewer, one mark per match.
+    TVolante volante(this);
+    volante.setWindowTitle(QStringLiteral("Concurso ") + ZeroPad(QString::number(numero), 3));
+    if (ExecucaoModal::Executa(volante) != QDialog::Accepted) return;
+    const QString aposta = volante.Cartao();
     if (!CardString::IsBet(aposta)) return;
     if (!m_resultados->Inclui(numero, *Cartao::fromString(aposta))) {
         MessageBox::Erro(this,

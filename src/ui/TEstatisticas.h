@@ -38,10 +38,6 @@ public:
     static TEstatisticas* Abre(Resultados* resultados, const Restricoes* restricoes,
                                const QString& arquivoConfiguracoes, QWidget* parent);
 
-    // "Incluir Resultado...": the card viewer in single-bet mode with the given caption; returns its
-    // 14 digits, or an empty text when cancelled. Until one is installed the command is disabled.
-    using EntradaResultado = std::function<QString(QWidget* parent, const QString& titulo)>;
-    static void DefineEntradaResultado(EntradaResultado entrada);
     // The download of the data files (runs the update window modally); until it exists "Atualizar
     // via Internet..." stays disabled.
     using Atualizacao = std::function<void(QWidget* parent)>;

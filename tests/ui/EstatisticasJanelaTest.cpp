@@ -1,10 +1,12 @@
 #include "core/ProfileFile.h"
 #include "draws/Resultados.h"
 #include "game/Restricoes.h"
+#include "ui/ExecucaoModal.h"
 #include "ui/GradeResultado.h"
 #include "ui/InputBox.h"
 #include "ui/MessageBox.h"
 #include "ui/TEstatisticas.h"
+#include "ui/TVolante.h"
 #include "ui/TabelaEstatisticas.h"
 
 #include <gtest/gtest.h>
@@ -50,14 +52,33 @@ protected:
         janela.reset();
         EXPECT_EQ(InputBox::pendingAnswers(), 0);
         EXPECT_EQ(MessageBox::pendingAnswers(), 0);
+        EXPECT_EQ(ExecucaoModal::pendingAnswers(), 0);
         LimpaFilas();
-        TEstatisticas::DefineEntradaResultado({});
         TEstatisticas::DefineAtualizacao({});
     }
     static void LimpaFilas() {
         InputBox::clearNextAnswers();
         MessageBox::clearNextAnswers();
         MessageBox::clearHistory();
+        ExecucaoModal::clearNextAnswers();
+    }
+    // Answers the next card viewer: marks the bet (digits 4, 2, 1) and presses OK; an empty bet
+    // cancels it. The viewer's caption goes to *titulos.
+    static void RespondeVolante(const QString& aposta, QStringList* titulos = nullptr) {
+        ExecucaoModal::setNextAnswer([aposta, titulos](QDialog& d) {
+            auto* v = qobject_cast<TVolante*>(&d);
+            EXPECT_NE(v, nullptr);
+            if (!v) return int(QDialog::Rejected);
+            EXPECT_TRUE(v->ApostaSimples());
+            if (titulos) *titulos << v->windowTitle();
+            if (aposta.isEmpty()) return int(QDialog::Rejected);
+            for (int j = 0; j < 14; ++j) {
+                const QChar c = aposta.at(j);
+                v->C1_1Click(j + 1, c == QLatin1Char('4') ? 0 : c == QLatin1Char('2') ? 1 : 2);
+            }
+            v->OKClick();
+            return v->result();
+        });
     }
     QString ArquivoResultados() const { return pasta.filePath(QStringLiteral("Resultados.dat")); }
     QString ArquivoConfig() const { return pasta.filePath(QStringLiteral("palpitron.dat")); }
@@ -153,6 +174,13 @@ TEST_F(EstatisticasJanela, SelecionarUmResultadoMostraGradeEMedidas) {
         for (int c = 0; c < 3; ++c) pretas += j.Grade()->Marcada(jogo, c);
     EXPECT_EQ(pretas, 14);
     EXPECT_NE(j.findChild<QFrame*>(QStringLiteral("AX_14")), nullptr);
+
+    // A click with the mouse on another line shows that one.
+    QListWidget* lista = j.Lista();
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(3)).center());
+    EXPECT_EQ(lista->currentRow(), 3);
+    EXPECT_EQ(Texto("Total1"), QStringLiteral("03")); // 111xxxxxxxxxxx
+    EXPECT_TRUE(j.Grade()->Marcada(4, 1));
 }
 
 TEST_F(EstatisticasJanela, PreSelecaoDasRestricoesEmUso) {
@@ -248,22 +276,13 @@ TEST_F(EstatisticasJanela, ExcluirSelecionaALinhaDeCima) {
 }
 
 TEST_F(EstatisticasJanela, IncluirPeloVisorDeApostas) {
-    {
-        TEstatisticas& j = Abre();
-        j.PopupMenu3Popup();
-        EXPECT_FALSE(Controle<QAction>("IncluirResultado1")->isEnabled()); // no card viewer yet
-        EXPECT_FALSE(Controle<QAction>("AtualizarViaInternet1")->isEnabled());
-    }
     QStringList titulos;
-    QString resposta = QStringLiteral("44444444444412");
-    TEstatisticas::DefineEntradaResultado([&](QWidget*, const QString& titulo) {
-        titulos << titulo;
-        return resposta;
-    });
     TEstatisticas& j = Abre();
     j.PopupMenu3Popup();
     EXPECT_TRUE(Controle<QAction>("IncluirResultado1")->isEnabled());
+    EXPECT_FALSE(Controle<QAction>("AtualizarViaInternet1")->isEnabled());
 
+    RespondeVolante(QStringLiteral("44444444444412"), &titulos);
     InputBox::setNextAnswer(QStringLiteral("11"));
     j.IncluirResultado1Click();
     EXPECT_EQ(titulos, QStringList{QStringLiteral("Concurso 011")});
@@ -284,7 +303,7 @@ TEST_F(EstatisticasJanela, IncluirPeloVisorDeApostas) {
     MessageBox::setNextAnswer(MessageBox::OK);
     j.IncluirResultado1Click();
     EXPECT_TRUE(MessageBox::history().last().startsWith(QStringLiteral("Erro|")));
-    resposta.clear();
+    RespondeVolante(QString(), &titulos);
     InputBox::setNextAnswer(QStringLiteral("12"));
     j.IncluirResultado1Click();
     EXPECT_EQ(titulos.size(), 2);
@@ -295,8 +314,7 @@ TEST_F(EstatisticasJanela, IncluirPeloVisorDeApostas) {
 TEST_F(EstatisticasJanela, GravacaoQueFalhaAvisaENaoMudaALista) {
     // A results file in a folder that does not exist cannot be written.
     Resultados semPasta(pasta.filePath(QStringLiteral("nao/existe/Resultados.dat")));
-    TEstatisticas::DefineEntradaResultado(
-        [](QWidget*, const QString&) { return QStringLiteral("44444444444444"); });
+    RespondeVolante(QStringLiteral("44444444444444"));
     TEstatisticas j(&semPasta, nullptr, ArquivoConfig());
     InputBox::setNextAnswer(QStringLiteral("5"));
     MessageBox::setNextAnswer(MessageBox::OK);
@@ -373,11 +391,10 @@ TEST_F(EstatisticasJanela, SemConfiguracoesUsaOsPadroes) {
 // Two windows open at once show one file: a change in one reaches the other, and neither writes back
 // an older copy of the file.
 TEST_F(EstatisticasJanela, DuasJanelasAbertas) {
-    TEstatisticas::DefineEntradaResultado(
-        [](QWidget*, const QString&) { return QStringLiteral("22222222222222"); });
     TEstatisticas primeira(&resultados, nullptr, ArquivoConfig());
     TEstatisticas segunda(&resultados, nullptr, ArquivoConfig());
     InputBox::setNextAnswer(QStringLiteral("11"));
+    RespondeVolante(QStringLiteral("22222222222222"));
     primeira.IncluirResultado1Click();
     EXPECT_EQ(segunda.Lista()->count(), 11);
     EXPECT_EQ(segunda.findChild<QLabel*>(QStringLiteral("ColX_14"))->text(), QStringLiteral("18,20"));
