@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(build-essential cmake ninja-build qt6-base-dev libgtest-dev libbenchmark-dev
-          fonts-dejavu-core fonts-liberation)
+          fonts-dejavu-core fonts-liberation qt6-translations-l10n)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,5 +1,6 @@
 #include "ui/Estilo.h"
 #include "ui/TMain.h"
+#include "ui/Traducao.h"
 
 #include <QApplication>
 
@@ -7,6 +8,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Palpitron"));
     QApplication::setApplicationVersion(QStringLiteral("2.7.2"));
+    InstalaTraducoes(app);
     AplicaEstilo(app);
 
     TMain main(true, QApplication::arguments());

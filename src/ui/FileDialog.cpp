@@ -34,7 +34,8 @@ QString FileDialog::Abrir(QWidget* parent, const QString& titulo, const QString&
                           const QString& filtro) {
     UltimaPasta() = pasta;
     if (!Fila().isEmpty()) return Fila().dequeue().nome;
-    return QFileDialog::getOpenFileName(parent, titulo, pasta, filtro);
+    return QFileDialog::getOpenFileName(parent, titulo, pasta, filtro, nullptr,
+                                        QFileDialog::DontUseNativeDialog);
 }
 
 QString FileDialog::Salvar(QWidget* parent, const QString& titulo, const QString& pasta,
@@ -52,6 +53,8 @@ QString FileDialog::Salvar(QWidget* parent, const QString& titulo, const QString
         escolhido = r.filtro.isEmpty() ? filtros.value(0) : r.filtro;
     } else {
         QFileDialog dialogo(parent, titulo, pasta, filtro);
+        // Qt's own dialog speaks the program's language; the desktop's follows the desktop.
+        dialogo.setOption(QFileDialog::DontUseNativeDialog);
         dialogo.setAcceptMode(QFileDialog::AcceptSave);
         // The extension follows the filter, so the overwrite question is asked about the file that
         // will really be written.

@@ -1,3 +1,7 @@
+#if defined(PALPITRON_TESTMAIN_widgets)
+#include "ui/Traducao.h"
+#endif
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,6 +18,7 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
 #if defined(PALPITRON_TESTMAIN_widgets)
     QApplication app(argc, argv);
+    InstalaTraducoes(app);
 #elif defined(PALPITRON_TESTMAIN_gui)
     QGuiApplication app(argc, argv);
 #else
