@@ -16,6 +16,7 @@ Jogo::Jogo(Grade* grade, Times* times, Restricoes* restricoes, GruposDeChaves* g
 
 void Jogo::conecta() {
     connect(m_grade, &Grade::modificado, this, &Jogo::modificado);
+    connect(m_times, &Times::modificado, this, &Jogo::modificado);
     connect(m_restricoes, &Restricoes::modificado, this, &Jogo::modificado);
     connect(m_grupos, &GruposDeChaves::modificado, this, &Jogo::modificado);
 }

@@ -168,6 +168,9 @@ int Restricoes::Altera(const QString& nome, int valor) {
         break;
     }
     case Campo::Seguida:
+        // A run count is stored behind the chosen run length and saved with the game; a change left
+        // unmarked would be lost on closing without the save question.
+        if (m_comboSeguidas > 0) emit modificado();
         break;
     case Campo::Soma:
         // The program left these two out of the unsaved-changes check; a changed sum bound is a

@@ -15,6 +15,7 @@ void Times::DefineNome(int jogo, int coluna, const QString& nome) {
     if (atual == nome) return;
     atual = nome;
     emit timesAlterados();
+    emit modificado();
 }
 
 QStringList Times::Nomes() const {
@@ -30,7 +31,9 @@ void Times::DefineNomes(const QStringList& nomes) {
             mudou = true;
         }
     }
-    if (mudou) emit timesAlterados();
+    if (!mudou) return;
+    emit timesAlterados();
+    emit modificado();
 }
 
 QStringList Times::SeparaLista(const QString& lista) {
@@ -52,6 +55,7 @@ void Times::DefineConcurso(const QString& concurso) {
     if (m_concurso == concurso) return;
     m_concurso = concurso;
     emit concursoAlterado(m_concurso);
+    emit modificado();
 }
 
 void Times::LimpaTimes() {

@@ -48,6 +48,8 @@ public:
 
 signals:
     void timesAlterados();
+    // A name or the draw changed: the game differs from its file.
+    void modificado();
     void concursoAlterado(const QString& concurso);
 
 private:

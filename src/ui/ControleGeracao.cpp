@@ -6,6 +6,8 @@
 #include "TabVolantes.h"
 #include "TarefaAssincrona.h"
 
+#include "documento/Documento.h"
+
 #include "engine/Filtro.h"
 #include "game/Grade.h"
 #include "game/Restricoes.h"
@@ -185,7 +187,7 @@ void ControleGeracao::AplicarRestries1Click() {
 void ControleGeracao::Inicia() {
     m_executando = true;
     WaitCursorOn();
-    m_main->Modificado = true;
+    m_main->documento()->DefineModificado(true);
     LimpaConferencia();
     BloqueiaComandos(true);
 }

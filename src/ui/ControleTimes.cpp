@@ -61,7 +61,6 @@ void ControleTimes::ComboConcursoChange() {
         return;
     }
     m_times->DefineConcurso(texto);
-    emit modificado();
     CarregaTimes();
 }
 

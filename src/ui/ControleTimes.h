@@ -38,10 +38,6 @@ public slots:
     // "...": the register window, then the choice is refreshed from the possibly edited register.
     void BConcursosClick();
 
-signals:
-    // The game changed: the main window sets Modificado.
-    void modificado();
-
 private:
     void MostraConcurso(const QString& texto);
 

@@ -238,6 +238,4 @@ void EditorChave::BAbrirChavesClick() {
         return;
     }
     if (!aviso.isEmpty()) MessageBox::Aviso(m_main, aviso);
-    // The keys read join the game, which now differs from its file.
-    m_main->Modificado = true;
 }

@@ -148,5 +148,4 @@ void EditorGrupo::BAbrirGruposClick() {
         return;
     }
     if (!aviso.isEmpty()) MessageBox::Aviso(m_main, aviso);
-    m_main->Modificado = true;
 }

@@ -1,10 +1,11 @@
 #include "TMain.h"
 
-#include "ControleJogo.h"
+#include "ControleGeracao.h"
 #include "ControleTimes.h"
 #include "DefineSemEvento.h"
 #include "GlifosPeso.h"
 #include "ImageListTabs.h"
+#include "InterlocutorJanela.h"
 #include "MessageBox.h"
 #include "TSplash.h"
 #include "TabChaves.h"
@@ -14,10 +15,9 @@
 #include "TabVolantes.h"
 
 #include "core/ProfileFile.h"
-#include "game/Grade.h"
-#include "game/Restricoes.h"
-#include "game/Times.h"
-#include "keys/GruposDeChaves.h"
+#include "documento/Documento.h"
+#include "game/ArquivoJogo.h"
+#include "game/Jogo.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -59,10 +59,13 @@ void TMain::FormCreate(bool abertura, const QStringList& argumentos) {
         if (splash.exec() != QDialog::Accepted) return;
     }
 
-    m_grade = new Grade(this);
-    m_times = new Times(this);
-    m_restricoes = new Restricoes(this);
-    m_grupos = new GruposDeChaves(this);
+    m_documento = new Documento(this);
+    m_interlocutor = std::make_unique<InterlocutorJanela>(this);
+    m_documento->DefineInterlocutor(m_interlocutor.get());
+    connect(m_documento, &Documento::arquivoJogoAlterado, this, [this](const QString& arquivo) {
+        AtualizaTitulo(arquivo.isEmpty() ? ArquivoJogo::SemTitulo() : arquivo);
+        m_tabJogo->HabilitaSalvar(!arquivo.isEmpty());
+    });
 
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("Cliente"));
@@ -100,15 +103,15 @@ void TMain::FormCreate(bool abertura, const QStringList& argumentos) {
         move(tela->availableGeometry().center() - rect().center());
 
     m_pageControl->setCurrentIndex(0);
-    Modificado = false;
-    AtualizaTitulo(QStringLiteral("Sem Título.jgo"));
+    m_documento->DefineModificado(false);
+    AtualizaTitulo(ArquivoJogo::SemTitulo());
     InstalaFonte();
     LeConfiguracoes();
 
-    m_controleTimes = new ControleTimes(m_times, m_grade, m_tabJogo->ComboConcurso(), this, this);
-    connect(m_controleTimes, &ControleTimes::modificado, this, [this] { Modificado = true; });
+    m_controleTimes =
+        new ControleTimes(m_documento->times(), m_documento->grade(), m_tabJogo->ComboConcurso(), this, this);
     m_controleTimes->PreencheConcursos();
-    m_controleJogo = new ControleJogo(this);
+    LigaVolantes();
 
     // The window sees every key before the focused control, for the Esc flag.
     qApp->installEventFilter(this);
@@ -129,8 +132,8 @@ void TMain::InstalaFonte() {
 
 void TMain::LeConfiguracoes() {
     m_config.Le(Configuracoes::Caminho());
-    m_pastaJogos =
-        m_config.Geral.PathInicial.isEmpty() ? Configuracoes::PastaPrograma() : m_config.Geral.PathInicial;
+    m_documento->DefinePastaJogos(m_config.Geral.PathInicial.isEmpty() ? Configuracoes::PastaPrograma()
+                                                                       : m_config.Geral.PathInicial);
     m_tabJogo->LeConfiguracoes(m_config.Geral);
     m_tabImpressao->LeConfiguracoes(m_config);
     m_tabJogo->EditValorApostaChange();
@@ -139,7 +142,7 @@ void TMain::LeConfiguracoes() {
 
 void TMain::GravaConfiguracoes() {
     m_tabJogo->GravaConfiguracoes(m_config.Geral);
-    m_config.Geral.PathInicial = m_pastaJogos;
+    m_config.Geral.PathInicial = m_documento->pastaJogos();
     m_tabImpressao->GravaConfiguracoes(m_config);
     if (!m_config.Grava(Configuracoes::Caminho()))
         MessageBox::Erro(this, QStringLiteral("Não foi possível gravar as configurações. Execute o programa "
@@ -171,28 +174,79 @@ void TMain::AtualizaHint(QWidget* controle, const QString& texto) {
     if (controle) controle->setToolTip(texto);
 }
 
+QString TMain::PastaJogos() const {
+    return m_documento->pastaJogos();
+}
+
+void TMain::DefinePastaJogos(const QString& pasta) {
+    m_documento->DefinePastaJogos(pasta);
+}
+
+Grade* TMain::GradeJogo() const {
+    return m_documento->grade();
+}
+
+Times* TMain::TimesJogo() const {
+    return m_documento->times();
+}
+
+Restricoes* TMain::RestricoesJogo() const {
+    return m_documento->restricoes();
+}
+
+GruposDeChaves* TMain::GruposJogo() const {
+    return m_documento->grupos();
+}
+
+void TMain::LigaVolantes() {
+    Documento::Ganchos g;
+    g.limpaVolantes = [this] {
+        m_tabVolantes->LimpaVolantes();
+        // The labels may show counters of a generation the game never held, so they are emptied
+        // whether or not the game's own counters changed.
+        m_tabVolantes->Geracao()->LimpaInformacoes();
+    };
+    g.antesDeCarregar = [this] {
+        AtualizaHint(m_tabVolantes->LabelVolantes(), QString());
+        AtualizaHint(findChild<QLabel*>(QStringLiteral("LabelConferencia")), QString());
+        // The game takes the counters on screen first, so the file's counters reach the labels even
+        // when they equal the ones the game held before.
+        m_documento->jogo().DefineInformacoes(InformacoesJogo::De(m_tabVolantes->Geracao()->LeContadores()));
+    };
+    g.antesDeGravar = [this] {
+        m_documento->jogo().DefineInformacoes(InformacoesJogo::De(m_tabVolantes->Geracao()->LeContadores()));
+    };
+    g.abreVolantes = [this](const QString& arquivo) { m_tabVolantes->AbreVolantes(arquivo); };
+    g.salvaVolantes = [this](const QString& arquivo) { m_tabVolantes->GravaVolantes(arquivo); };
+    m_documento->DefineGanchos(std::move(g));
+    connect(&m_documento->jogo(), &Jogo::informacoesAlteradas, this, &TMain::MostraInformacoes);
+}
+
+void TMain::MostraInformacoes() {
+    ControleGeracao* geracao = m_tabVolantes->Geracao();
+    Contadores c = geracao->LeContadores();
+    m_documento->jogo().informacoes().CopiaPara(c);
+    geracao->EscreveContadores(c);
+}
+
 void TMain::Novo1Click() {
-    m_controleJogo->Novo1Click();
+    m_documento->Novo();
 }
 
 void TMain::AbrirJogo1Click() {
-    m_controleJogo->AbrirJogo1Click();
+    m_documento->AbreJogo();
 }
 
 void TMain::BSalvarJogoClick() {
-    m_controleJogo->BSalvarJogoClick();
+    m_documento->SalvaJogo();
 }
 
 void TMain::BSalvaJogoComoClick() {
-    m_controleJogo->BSalvaJogoComoClick();
+    m_documento->SalvaJogoComo();
 }
 
 void TMain::CarregaJogo(const QString& arquivo) {
-    m_controleJogo->CarregaJogo(arquivo);
-}
-
-void TMain::LimpaJogo() {
-    if (m_controleJogo) m_controleJogo->LimpaJogo();
+    m_documento->AbreJogo(arquivo);
 }
 
 void TMain::BTimesClick() {
@@ -212,27 +266,14 @@ void TMain::ImprimirJogo1Click() {}
 void TMain::Documentao1Click() {}
 
 bool TMain::FormCloseQuery() {
-    if (!Modificado) return true;
-    switch (MessageBox::Pergunta(
-        this, QStringLiteral("As modificações não foram salvas. Deseja salvar agora?"), true)) {
-    case MessageBox::Nao:
-        return true;
-    case MessageBox::Sim:
-        // A save that fails or is cancelled keeps the window open, so the game is not lost.
-        if (m_tabJogo->BSalvarJogo()->isEnabled())
-            BSalvarJogoClick();
-        else
-            BSalvaJogoComoClick();
-        return !Modificado;
-    default:
-        return false;
-    }
+    // A save that fails or is cancelled keeps the window open, so the game is not lost.
+    return m_documento->PerguntaSalvar();
 }
 
 void TMain::FormDestroy() {
     if (m_encerrado) return;
     m_encerrado = true;
-    LimpaJogo();
+    m_documento->LimpaJogo();
     GravaConfiguracoes();
 }
 

@@ -6,9 +6,11 @@
 #include <QStringList>
 
 #include <atomic>
+#include <memory>
 
-class ControleJogo;
 class ControleTimes;
+class Documento;
+class InterlocutorJanela;
 class Grade;
 class GruposDeChaves;
 class QLabel;
@@ -38,27 +40,27 @@ public:
     // False when the start-up window was closed by the user: the program must end at once.
     bool Iniciado() const { return m_iniciado; }
 
-    // Shared state. Interromper is polled by long operations, possibly from a worker thread.
-    bool Modificado = false;
+    // The open game; the tabs are its views.
+    Documento* documento() const { return m_documento; }
+
+    // Interromper is polled by long operations, possibly from a worker thread.
     std::atomic<bool> Interromper{false};
     double ValorAposta = 0.5;
     int QuantidadeMinimaApostas = 2;
 
     QString ArquivoInicial() const { return m_arquivoInicial; }
     // Start folder of the game and card-file dialogs ("Path Inicial").
-    QString PastaJogos() const { return m_pastaJogos; }
-    void DefinePastaJogos(const QString& pasta) { m_pastaJogos = pasta; }
+    QString PastaJogos() const;
+    void DefinePastaJogos(const QString& pasta);
     Configuracoes& Config() { return m_config; }
 
-    // The game's models; the tabs are views of them.
-    Grade* GradeJogo() const { return m_grade; }
-    Times* TimesJogo() const { return m_times; }
-    Restricoes* RestricoesJogo() const { return m_restricoes; }
-    GruposDeChaves* GruposJogo() const { return m_grupos; }
+    // The game's models.
+    Grade* GradeJogo() const;
+    Times* TimesJogo() const;
+    Restricoes* RestricoesJogo() const;
+    GruposDeChaves* GruposJogo() const;
     // The draw choice and the team names of the "Jogo" tab.
     ControleTimes* ControleConcursos() const { return m_controleTimes; }
-    // The game file and its commands.
-    ControleJogo* ControleArquivoJogo() const { return m_controleJogo; }
 
     QTabWidget* PageControl1() const { return m_pageControl; }
     QLabel* Mensagem() const { return m_mensagem; }
@@ -75,20 +77,19 @@ public:
     void AtualizaTitulo(const QString& arquivo);
     void AtualizaHint(QWidget* controle, const QString& texto);
 
-    // Commands of the "Jogo" tab and its menu. The game file's commands go to ControleArquivoJogo();
-    // those of features still to come (the printouts) do nothing yet.
-    virtual void Novo1Click();
-    virtual void AbrirJogo1Click();
-    virtual void BSalvarJogoClick();
-    virtual void BSalvaJogoComoClick();
-    virtual void CarregaJogo(const QString& arquivo);
-    virtual void LimpaJogo();
-    virtual void BTimesClick();
-    virtual void BConcursosClick();
+    // Commands of the "Jogo" tab and its menu. The game file's commands are the document's; those of
+    // features still to come (the printouts) do nothing yet.
+    void Novo1Click();
+    void AbrirJogo1Click();
+    void BSalvarJogoClick();
+    void BSalvaJogoComoClick();
+    void CarregaJogo(const QString& arquivo);
+    void BTimesClick();
+    void BConcursosClick();
     // Refuses to start unless every match holds a mark.
-    virtual void BGerarClick();
-    virtual void ImprimirJogo1Click();
-    virtual void Documentao1Click();
+    void BGerarClick();
+    void ImprimirJogo1Click();
+    void Documentao1Click();
 
     // The close question: true when the window may close.
     bool FormCloseQuery();
@@ -106,6 +107,8 @@ private:
     void InstalaFonte();
     void LeConfiguracoes();
     void GravaConfiguracoes();
+    void LigaVolantes();
+    void MostraInformacoes();
 
     QTabWidget* m_pageControl = nullptr;
     QLabel* m_mensagem = nullptr;
@@ -116,15 +119,11 @@ private:
     TabVolantes* m_tabVolantes = nullptr;
     TabImpressao* m_tabImpressao = nullptr;
 
-    Grade* m_grade = nullptr;
-    Times* m_times = nullptr;
-    Restricoes* m_restricoes = nullptr;
-    GruposDeChaves* m_grupos = nullptr;
+    Documento* m_documento = nullptr;
+    std::unique_ptr<InterlocutorJanela> m_interlocutor;
     ControleTimes* m_controleTimes = nullptr;
-    ControleJogo* m_controleJogo = nullptr;
     Configuracoes m_config;
     QString m_arquivoInicial;
-    QString m_pastaJogos;
     bool m_iniciado = false;
     bool m_encerrado = false;
 };

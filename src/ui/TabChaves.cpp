@@ -17,6 +17,4 @@ TabChaves::TabChaves(TMain* main, QWidget* parent)
     m_editorGrupo->setGeometry(303, 0, 322, 148);
     m_editorChave = new EditorChave(main, m_grupos, this);
     m_editorChave->setGeometry(303, 152, 322, 222);
-
-    connect(m_grupos, &GruposDeChaves::modificado, this, [this] { m_main->Modificado = true; });
 }

@@ -71,7 +71,6 @@ TabColunagem::TabColunagem(TMain* main, QWidget* parent)
 
     CriaSeguidas(m_panel);
 
-    connect(m_restricoes, &Restricoes::modificado, this, [this] { m_main->Modificado = true; });
     connect(m_restricoes, &Restricoes::usarAlterado, this, &TabColunagem::MostraUsar);
     connect(m_restricoes, &Restricoes::valorAlterado, this, &TabColunagem::MostraValor);
     connect(m_restricoes, &Restricoes::somasAlteradas, this, &TabColunagem::MostraSomas);
@@ -165,10 +164,6 @@ void TabColunagem::UsarQuantidadeClick(QCheckBox* interruptor, bool ligado) {
 
 void TabColunagem::EdicaoChange(QSpinBox* edicao, int valor) {
     const int mantido = m_restricoes->Altera(edicao->objectName(), valor);
-    // A run count is stored behind the chosen run length and saved with the game; a change left
-    // unmarked would be lost on closing without the save question.
-    if (edicao->objectName().startsWith(QLatin1String("Seg")) && m_restricoes->comboSeguidas() > 0)
-        m_main->Modificado = true;
     // The model keeps a clamped value silently when it already held it, so the edit is set here.
     if (edicao->value() != mantido) DefineSemEvento(edicao, mantido);
 }

@@ -79,7 +79,6 @@ TabJogo::TabJogo(TMain* main, QWidget* parent) : QWidget(parent), m_main(main), 
 
     connect(m_grade, &Grade::contadoresMudaram, this, &TabJogo::AtualizaContadores);
     connect(m_grade, &Grade::letrasMudaram, this, &TabJogo::AtualizaLetras);
-    connect(m_grade, &Grade::modificado, this, [this] { m_main->Modificado = true; });
     AtualizaContadores();
     AtualizaLetras();
 }

@@ -1,13 +1,13 @@
 #include "TabVolantes.h"
 
 #include "ControleGeracao.h"
-#include "ControleJogo.h"
 #include "FileDialog.h"
 #include "MessageBox.h"
 #include "TMain.h"
 
 #include "cards/ArquivoCartoes.h"
 #include "cards/ModeloCartoes.h"
+#include "documento/Documento.h"
 #include "game/ArquivoJogo.h"
 
 #include <QEvent>
@@ -233,7 +233,7 @@ QString TabVolantes::Pasta() const {
 
 QString TabVolantes::NomeProposto() const {
     if (!m_nomeProposto.isEmpty()) return m_nomeProposto;
-    const QString jogo = m_main->ControleArquivoJogo() ? m_main->ControleArquivoJogo()->Arquivo() : QString();
+    const QString jogo = m_main->documento()->arquivoJogo();
     return jogo.isEmpty() ? Pasta() : ArquivoJogo::ArquivoVolantes(jogo);
 }
 
@@ -391,7 +391,7 @@ int TabVolantes::LinhaSelecionada() const {
 void TabVolantes::ExcluirVolante1Click() {
     const int linha = LinhaSelecionada();
     if (linha < 0 || !m_modelo->excluiLinha(linha)) return;
-    m_main->Modificado = true;
+    m_main->documento()->DefineModificado(true);
     // The counters and the minimum-bet switch describe the list now shown.
     AtualizaInformacoesCartoes();
 }

@@ -102,12 +102,14 @@ TEST(Restricoes, ComboSeguidas) {
     EXPECT_EQ(r.seguida(2).ASeguidas[1].Min, 2);
     EXPECT_EQ(r.seguida(2).ASeguidas[2].Max, 1);
     EXPECT_EQ(r.valores().Seguidas[1].ASeguidas[1].Min, 2);
-    EXPECT_EQ(modificado.count(), 0);
+    // The counts stored behind a run length are saved with the game: each edit is a change of it.
+    EXPECT_EQ(modificado.count(), 2);
     r.ComboSeguidasChange(0); // the blank item shows zeros and stores nothing
     for (const char* nome : {"SegMin1", "SegMinX", "SegMin2", "SegMax1", "SegMaxX", "SegMax2"})
         EXPECT_EQ(r.valor(nome), 0) << nome;
     r.Altera("SegMax1", 4);
     EXPECT_EQ(r.seguida(1), TSeguida(5, 5, 5));
+    EXPECT_EQ(modificado.count(), 2);
     r.ComboSeguidasChange(2);
     EXPECT_EQ(r.valor("SegMinX"), 2);
     TSeguida nova(1, 2, 3);

@@ -47,10 +47,10 @@ TEST_F(ChavesArquivoTest, GroupsFileRoundTrip) {
 
     Grupos().Limpa();
     EXPECT_TRUE(Itens("ComboGrupos").isEmpty());
-    janela->Modificado = false;
+    janela->documento()->DefineModificado(false);
     FileDialog::setNextFileName(nome + QStringLiteral(".grc"));
     Clica("BAbrirGrupos");
-    EXPECT_TRUE(janela->Modificado);
+    EXPECT_TRUE(janela->documento()->modificado());
     EXPECT_EQ(Grupos().grupos(), salvos);
     EXPECT_EQ(Itens("ComboGrupos"), QStringList({"Grupo 001", "Grupo 002"}));
     EXPECT_EQ(Imagem("ComboGrupos", 1), ImageListChaves::GrupoDesabilitado);
@@ -85,7 +85,7 @@ TEST_F(ChavesArquivoTest, KeysFileRoundTripAppendsAfterTheChosenKey) {
     Combo("ComboChaves")->setCurrentIndex(0);
     FileDialog::setNextFileName(nome);
     Clica("BAbrirChaves");
-    EXPECT_TRUE(janela->Modificado);
+    EXPECT_TRUE(janela->documento()->modificado());
     EXPECT_EQ(Itens("ComboChaves"), QStringList({"Chave 001", "Chave 002", "Chave 003", "Chave 004"}));
     EXPECT_EQ(Combo("ComboChaves")->currentIndex(), 1) << "the key after the one chosen before";
     const auto& lidas = Grupos().grupos()[0].chaves;
@@ -114,14 +114,14 @@ TEST_F(ChavesArquivoTest, NothingToSaveOrCancelledDialogsDoNothing) {
     FileDialog::clearNextFileNames();
 
     // A cancelled dialog (empty name) writes and reads nothing.
-    janela->Modificado = false;
+    janela->documento()->DefineModificado(false);
     for (const char* botao : {"BSalvarGrupos", "BAbrirGrupos", "BAbrirChaves"}) {
         FileDialog::setNextFileName(QString());
         Clica(QLatin1String(botao));
     }
     EXPECT_EQ(FileDialog::pendingFileNames(), 0);
     EXPECT_EQ(Itens("ComboGrupos").size(), 1);
-    EXPECT_FALSE(janela->Modificado);
+    EXPECT_FALSE(janela->documento()->modificado());
     EXPECT_FALSE(QFile::exists(Arquivo(QStringLiteral("x.grc"))));
 }
 
@@ -142,11 +142,11 @@ TEST_F(ChavesArquivoTest, FilesThatCannotBeWrittenOrReadAreReported) {
         MessageBox::clearHistory();
         MessageBox::setNextAnswer(MessageBox::OK);
         FileDialog::setNextFileName(c.nome);
-        janela->Modificado = false;
+        janela->documento()->DefineModificado(false);
         Clica(QLatin1String(c.botao));
         ASSERT_EQ(MessageBox::history().size(), 1) << c.botao;
         EXPECT_TRUE(MessageBox::history().first().startsWith(c.mensagem)) << c.botao;
-        EXPECT_FALSE(janela->Modificado) << c.botao;
+        EXPECT_FALSE(janela->documento()->modificado()) << c.botao;
     }
     EXPECT_EQ(Itens("ComboGrupos").size(), 1);
     EXPECT_EQ(Itens("ComboChaves").size(), 1);

@@ -30,7 +30,7 @@ protected:
 TEST_F(ChavesEditorTest, NewGroupAndNewKeyShowTheirDefaults) {
     EXPECT_EQ(Controle<QGroupBox>(QStringLiteral("GroupBoxChave"))->title(), QString());
     Clica("BInserirGrupo");
-    EXPECT_TRUE(janela->Modificado);
+    EXPECT_TRUE(janela->documento()->modificado());
     EXPECT_EQ(Itens("ComboGrupos"), QStringList{"Grupo 001"});
     EXPECT_EQ(Imagem("ComboGrupos", 0), ImageListChaves::GrupoHabilitado);
     EXPECT_TRUE(Marcado("GrupoAtivo"));
@@ -141,7 +141,7 @@ TEST_F(ChavesEditorTest, EditsWithoutKeyOrGroupAreUndone) {
     EXPECT_EQ(Spin("MaxMargens")->value(), 0);
     EXPECT_EQ(Controle<QLineEdit>(QStringLiteral("DescricaoGrupo"))->text(), QString());
     EXPECT_TRUE(Grupos().grupos().empty());
-    EXPECT_FALSE(janela->Modificado);
+    EXPECT_FALSE(janela->documento()->modificado());
 }
 
 TEST_F(ChavesEditorTest, KeyBoundsAreClampedInTheSpinEdits) {
@@ -210,9 +210,9 @@ TEST_F(ChavesEditorTest, DeletingKeysRenumbersAndSelectsThePreviousOne) {
         Clica("CChave1_" + QString::number(i + 1));
     }
     Combo("ComboChaves")->setCurrentIndex(1);
-    janela->Modificado = false;
+    janela->documento()->DefineModificado(false);
     Clica("BExcluirChave");
-    EXPECT_TRUE(janela->Modificado);
+    EXPECT_TRUE(janela->documento()->modificado());
     EXPECT_EQ(Itens("ComboChaves"), QStringList({"Chave 001", "Chave 002"}));
     EXPECT_EQ(Combo("ComboChaves")->currentIndex(), 0);
     EXPECT_EQ(Celula("CChave1_1")->Peso(), 1);
@@ -224,10 +224,10 @@ TEST_F(ChavesEditorTest, DeletingKeysRenumbersAndSelectsThePreviousOne) {
     Clica("BExcluirChave");
     EXPECT_EQ(Itens("ComboChaves"), QStringList{"Chave 001"});
     EditorVazio();
-    janela->Modificado = false;
+    janela->documento()->DefineModificado(false);
     Clica("BExcluirChave");
     EXPECT_EQ(Itens("ComboChaves").size(), 1) << "no key chosen: nothing to delete";
-    EXPECT_FALSE(janela->Modificado);
+    EXPECT_FALSE(janela->documento()->modificado());
 }
 
 TEST_F(ChavesEditorTest, DeletingGroupsRenumbersAndKeepsTheirKeys) {
@@ -257,10 +257,10 @@ TEST_F(ChavesEditorTest, DescriptionsRefuseSemicolonAndEquals) {
     Clica("BInserirChave");
     for (const char* nome : {"DescricaoChave", "DescricaoGrupo"}) {
         QLineEdit* edit = Controle<QLineEdit>(QLatin1String(nome));
-        janela->Modificado = false;
+        janela->documento()->DefineModificado(false);
         QTest::keyClicks(edit, QStringLiteral("Zebra;s = 2"));
         EXPECT_EQ(edit->text(), QStringLiteral("Zebras  2")) << nome;
-        EXPECT_TRUE(janela->Modificado) << nome;
+        EXPECT_TRUE(janela->documento()->modificado()) << nome;
         // A pasted text holding either is refused whole.
         edit->insert(QStringLiteral(" x;y"));
         edit->insert(QStringLiteral(" a=b"));
@@ -302,15 +302,15 @@ TEST_F(ChavesEditorTest, EveryEditSetsModificado) {
     Clica("BInserirChave");
     Clica("CChave1_1", Qt::RightButton); // a weight, so MaxChave can move
     for (const auto& [nome, edita] : edicoes) {
-        janela->Modificado = false;
+        janela->documento()->DefineModificado(false);
         edita();
-        EXPECT_TRUE(janela->Modificado) << nome;
+        EXPECT_TRUE(janela->documento()->modificado()) << nome;
     }
     // Choosing a key or a group changes nothing of the game.
     Clica("BInserirChave");
     Clica("BInserirChave");
-    janela->Modificado = false;
+    janela->documento()->DefineModificado(false);
     Combo("ComboChaves")->setCurrentIndex(0);
     Combo("ComboGrupos")->setCurrentIndex(0);
-    EXPECT_FALSE(janela->Modificado);
+    EXPECT_FALSE(janela->documento()->modificado());
 }

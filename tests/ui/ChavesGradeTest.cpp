@@ -71,7 +71,7 @@ TEST_F(ChavesGradeTest, LeftClickMakesKeyAndTogglesWeightOne) {
     EXPECT_EQ(Itens("ComboGrupos"), QStringList{"Grupo 001"});
     EXPECT_EQ(Itens("ComboChaves"), QStringList{"Chave 001"});
     EXPECT_EQ(Combo("ComboChaves")->currentIndex(), 0);
-    EXPECT_TRUE(janela->Modificado);
+    EXPECT_TRUE(janela->documento()->modificado());
     EXPECT_EQ(Celula("CChave1_5")->Peso(), 1);
     EXPECT_EQ(Celula("CChave1_5")->Texto(), QStringLiteral("u"));
     EXPECT_EQ(Grupos().chaveAtual()->marcas(), QStringLiteral("5_4=1"));
@@ -85,9 +85,9 @@ TEST_F(ChavesGradeTest, LeftClickMakesKeyAndTogglesWeightOne) {
     EXPECT_EQ(Grupos().chaveAtual()->marcas(), QStringLiteral("5_4=1 7_1=1"));
     EXPECT_EQ(Texto("NChave"), QStringLiteral("2/"));
 
-    janela->Modificado = false;
+    janela->documento()->DefineModificado(false);
     Clica("CChave1_5");
-    EXPECT_TRUE(janela->Modificado);
+    EXPECT_TRUE(janela->documento()->modificado());
     EXPECT_EQ(Celula("CChave1_5")->Peso(), 0);
     EXPECT_EQ(Celula("CChave1_5")->Texto(), QString());
     EXPECT_EQ(Grupos().chaveAtual()->marcas(), QStringLiteral("7_1=1"));
@@ -154,7 +154,7 @@ TEST_F(ChavesGradeTest, EveryWeightHasItsOwnGlyphAndOddWeightsAQuestionMark) {
 TEST_F(ChavesGradeTest, OtherButtonsDoNothing) {
     Clica("CChave1_1", Qt::MiddleButton);
     EXPECT_TRUE(Grupos().grupos().empty());
-    EXPECT_FALSE(janela->Modificado);
+    EXPECT_FALSE(janela->documento()->modificado());
 }
 
 TEST_F(ChavesGradeTest, ClickWithKeysButNoneChosenMakesANewKey) {

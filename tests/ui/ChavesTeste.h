@@ -27,7 +27,7 @@ protected:
         janela->PageControl1()->setCurrentWidget(janela->PaginaChaves());
     }
     void TearDown() override {
-        janela->Modificado = false;
+        janela->documento()->DefineModificado(false);
         JanelaTeste::TearDown();
     }
     GruposDeChaves& Grupos() { return *janela->PaginaChaves()->Grupos(); }

@@ -24,10 +24,10 @@ protected:
         JanelaTeste::SetUp();
         Abre();
         janela->PageControl1()->setCurrentWidget(janela->PaginaColunagem());
-        janela->Modificado = false;
+        janela->documento()->DefineModificado(false);
     }
     void TearDown() override {
-        janela->Modificado = false;
+        janela->documento()->DefineModificado(false);
         JanelaTeste::TearDown();
     }
     Restricoes& Modelo() { return *janela->PaginaColunagem()->RestricoesJogo(); }
@@ -62,11 +62,11 @@ TEST_F(ColunagemTest, EverySwitchReachesTheModelAndMarksTheGameChanged) {
         auto* c = Controle<QCheckBox>(nome);
         ASSERT_NE(c, nullptr);
         EXPECT_TRUE(c->isVisible()) << "the runs by length are offered too";
-        janela->Modificado = false;
+        janela->documento()->DefineModificado(false);
         QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(6, c->height() / 2));
         EXPECT_TRUE(c->isChecked());
         EXPECT_TRUE(Modelo().usar(nome));
-        EXPECT_TRUE(janela->Modificado);
+        EXPECT_TRUE(janela->documento()->modificado());
         QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(6, c->height() / 2));
         EXPECT_FALSE(Modelo().usar(nome));
     }
@@ -108,11 +108,11 @@ TEST_F(ColunagemTest, TypedBoundIsClampedOnScreenAgainstItsPartner) {
         SCOPED_TRACE(p.minimo);
         const QString minimo = QLatin1String(p.minimo), maximo = QLatin1String(p.maximo);
         Digita(maximo, 5);
-        janela->Modificado = false;
+        janela->documento()->DefineModificado(false);
         Digita(minimo, 9);
         EXPECT_EQ(Spin(minimo)->value(), 5) << "a minimum above its maximum goes back to the maximum";
         EXPECT_EQ(Modelo().valor(minimo), 5);
-        EXPECT_TRUE(janela->Modificado);
+        EXPECT_TRUE(janela->documento()->modificado());
         Digita(minimo, 3);
         Digita(maximo, 2);
         EXPECT_EQ(Spin(maximo)->value(), 3) << "a maximum below its minimum goes back to the minimum";
@@ -144,7 +144,7 @@ TEST_F(ColunagemTest, PercentagesUpdateTheSumsAndAreCorrectedOnLeaving) {
     EXPECT_EQ(minimo->minimum(), 410);
     EXPECT_EQ(maximo->maximum(), 570);
     EXPECT_EQ(maximo->toolTip(), QStringLiteral("100,00"));
-    EXPECT_TRUE(janela->Modificado);
+    EXPECT_TRUE(janela->documento()->modificado());
 
     // Typing updates the sums at once, before the edit is left.
     QLineEdit* e = Edit(QStringLiteral("Percentual2_1"));
@@ -192,9 +192,9 @@ TEST_F(ColunagemTest, ComboSeguidasShowsAndKeepsThatRunLengthsBounds) {
     }
     // An edit is stored behind the chosen item and shown again when it is chosen again.
     combo->setCurrentIndex(3);
-    janela->Modificado = false;
+    janela->documento()->DefineModificado(false);
     Digita(QStringLiteral("SegMaxX"), 1);
-    EXPECT_TRUE(janela->Modificado) << "the game file keeps the run counts";
+    EXPECT_TRUE(janela->documento()->modificado()) << "the game file keeps the run counts";
     Digita(QStringLiteral("SegMin2"), 2);
     EXPECT_EQ(Modelo().seguida(3).ASeguidas[1].Max, 1);
     combo->setCurrentIndex(5);

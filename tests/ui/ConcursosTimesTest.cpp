@@ -1,5 +1,8 @@
+#include "documento/Documento.h"
 #include "draws/Concursos.h"
+#include "game/ArquivoJogo.h"
 #include "game/Grade.h"
+#include "game/Jogo.h"
 #include "game/Times.h"
 #include "ui/ControleTimes.h"
 #include "ui/ExecucaoModal.h"
@@ -83,11 +86,11 @@ protected:
 
     QTemporaryDir pasta;
     Concursos registro{pasta.filePath(QStringLiteral("Concursos.dat"))};
-    Times times;
-    Grade grade;
+    Documento documento;
+    Times& times = *documento.times();
+    Grade& grade = *documento.grade();
     QComboBox combo;
     ControleTimes controle{&times, &grade, &combo, nullptr};
-    QSignalSpy modificado{&controle, &ControleTimes::modificado};
 };
 
 } // namespace
@@ -106,18 +109,20 @@ TEST_F(ConcursosControle, EscolherCarregaOsNomes) {
     EXPECT_EQ(times.Nome(1, 2), QStringLiteral("Vitória"));
     EXPECT_EQ(times.Nome(2, 2), QStringLiteral("Náutico"));
     EXPECT_EQ(times.Nome(3, 1), QString()); // fewer than 28 names: the rest is empty
-    EXPECT_EQ(modificado.count(), 1);
+    EXPECT_TRUE(documento.modificado());
 }
 
 TEST_F(ConcursosControle, ItemVazioLimpaOsNomes) {
     Escolhe(QStringLiteral("00612"));
     grade.DefineCorJogo(3, Grade::CorVermelha);
+    documento.DefineModificado(false);
     Escolhe(QString());
     EXPECT_EQ(times.Lista(), QString(27, QLatin1Char(';')));
     EXPECT_TRUE(times.Concurso().isEmpty());
     EXPECT_EQ(combo.currentIndex(), -1);
     EXPECT_EQ(grade.corJogo(3), Grade::CorPreta);
-    EXPECT_EQ(modificado.count(), 1); // only the draw choice
+    // The names the game held are gone.
+    EXPECT_TRUE(documento.modificado());
 }
 
 TEST_F(ConcursosControle, TimesComOKTiraOConcurso) {
@@ -129,20 +134,29 @@ TEST_F(ConcursosControle, TimesComOKTiraOConcurso) {
         return int(QDialog::Accepted);
     });
     QSignalSpy alterados(&times, &Times::timesAlterados);
+    documento.DefineModificado(false);
     controle.BTimesClick();
     EXPECT_EQ(times.Nome(1, 1), QStringLiteral("Botafogo"));
     EXPECT_EQ(times.Nome(1, 2), QStringLiteral("Fluminense"));
     EXPECT_TRUE(times.Concurso().isEmpty());
     EXPECT_EQ(combo.currentIndex(), -1);
     EXPECT_GE(alterados.count(), 1);
-    EXPECT_EQ(modificado.count(), 1);
+    // Names typed are a change of the game: closing, "Novo" and "Abrir..." ask before losing them.
+    EXPECT_TRUE(documento.modificado());
 
+    documento.DefineModificado(false);
     ExecucaoModal::setNextAnswer([](QDialog& d) {
         static_cast<TJogos&>(d).DefineNome(1, 1, QStringLiteral("Nada"));
         return int(QDialog::Rejected);
     });
     controle.BTimesClick();
     EXPECT_EQ(times.Nome(1, 1), QStringLiteral("Botafogo"));
+    EXPECT_FALSE(documento.modificado());
+
+    // OK without a change changes nothing.
+    ExecucaoModal::setNextAnswer([](QDialog&) { return int(QDialog::Accepted); });
+    controle.BTimesClick();
+    EXPECT_FALSE(documento.modificado());
 }
 
 TEST_F(ConcursosControle, RegistroEditadoRecarregaOConcursoEscolhido) {
@@ -174,17 +188,28 @@ TEST_F(ConcursosControle, ConcursoApagadoMantemOsNomes) {
 
 TEST_F(ConcursosControle, SemConcursoEscolhidoOsNomesFicam) {
     times.DefineLista(QStringLiteral("Digitado;Também"));
+    documento.DefineModificado(false);
     ExecucaoModal::setNextAnswer([](QDialog&) { return int(QDialog::Accepted); });
     controle.BConcursosClick();
     EXPECT_EQ(combo.currentIndex(), -1);
     EXPECT_EQ(times.Nome(1, 1), QStringLiteral("Digitado"));
-    EXPECT_EQ(modificado.count(), 0);
+    EXPECT_FALSE(documento.modificado());
 }
 
 TEST_F(ConcursosControle, SelecionaConcursoAoAbrirUmJogo) {
+    // Opening a game chooses its draw from the register without counting as a change.
+    Jogo origem;
+    origem.times().DefineConcurso(QStringLiteral("00099"));
+    origem.times().DefineNome(1, 1, QStringLiteral("Próprio"));
+    const QString arquivo = pasta.filePath(QStringLiteral("j.jgo"));
+    ASSERT_TRUE(ArquivoJogo::GravaJogo(origem, arquivo));
+    ASSERT_TRUE(documento.AbreJogo(arquivo));
+    EXPECT_EQ(combo.currentText(), QStringLiteral("00099"));
+    EXPECT_EQ(times.Nome(1, 1), QStringLiteral("Próprio"));
+    EXPECT_FALSE(documento.modificado());
+
     EXPECT_TRUE(controle.SelecionaConcurso(QStringLiteral("00099")));
     EXPECT_EQ(combo.currentText(), QStringLiteral("00099"));
-    EXPECT_EQ(modificado.count(), 0);
     EXPECT_FALSE(controle.SelecionaConcurso(QStringLiteral("00001")));
     EXPECT_EQ(combo.currentIndex(), -1);
     EXPECT_TRUE(times.Concurso().isEmpty());

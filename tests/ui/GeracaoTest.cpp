@@ -40,7 +40,7 @@ protected:
         controle = volantes->Geracao();
     }
     void TearDown() override {
-        janela->Modificado = false;
+        janela->documento()->DefineModificado(false);
         JanelaTeste::TearDown();
     }
 
@@ -115,7 +115,7 @@ TEST_F(GeracaoTest, GeneratesTheMarkedGridWithItsCounters) {
     EXPECT_EQ(Texto("Desconto"), "");
     EXPECT_EQ(Texto("Tempo"), "0:00:00");
     EXPECT_FALSE(volantes->BApostaMinima()->isEnabled());
-    EXPECT_TRUE(janela->Modificado);
+    EXPECT_TRUE(janela->documento()->modificado());
     EXPECT_TRUE(janela->PaginaJogo()->isEnabled());
     EXPECT_EQ(janela->ProgressBar1()->value(), 0);
     EXPECT_TRUE(janela->Mensagem()->text().isEmpty());
@@ -150,10 +150,10 @@ TEST_F(GeracaoTest, UnmarkedMatchIsRefusedAndNothingChanges) {
     Gera();
     const QStringList linhas = Linhas();
     const QStringList contadores = Contadores();
-    janela->Modificado = false;
+    janela->documento()->DefineModificado(false);
 
     janela->GradeJogo()->ClicaCelula(7, 0);
-    janela->Modificado = false;
+    janela->documento()->DefineModificado(false);
     MessageBox::setNextAnswer(MessageBox::OK);
     QSignalSpy fim(controle, &ControleGeracao::Terminou);
     QTest::mouseClick(Controle<QPushButton>(QStringLiteral("BGerar")), Qt::LeftButton);
@@ -163,7 +163,7 @@ TEST_F(GeracaoTest, UnmarkedMatchIsRefusedAndNothingChanges) {
     EXPECT_TRUE(fim.isEmpty());
     EXPECT_EQ(Linhas(), linhas);
     EXPECT_EQ(Contadores(), contadores);
-    EXPECT_FALSE(janela->Modificado);
+    EXPECT_FALSE(janela->documento()->modificado());
 }
 
 TEST_F(GeracaoTest, RestrictionsRunTheFilterOverTheGeneratedCards) {

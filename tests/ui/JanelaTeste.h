@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Configuracoes.h"
+#include "documento/Documento.h"
 #include "ui/FileDialog.h"
 #include "ui/MessageBox.h"
 #include "ui/TMain.h"

@@ -7,7 +7,6 @@
 #include "draws/Concursos.h"
 #include "game/ArquivoJogo.h"
 #include "ui/CelulaGrade.h"
-#include "ui/ControleJogo.h"
 #include "ui/TabVolantes.h"
 
 #include <QAction>
@@ -69,7 +68,7 @@ protected:
         Concursos::DefineArquivoPadrao({});
     }
 
-    Jogo& J() const { return *janela->ControleArquivoJogo()->JogoAtual(); }
+    Jogo& J() const { return janela->documento()->jogo(); }
     QStringList Cartoes() const {
         QStringList l;
         for (Cartao c : janela->PaginaVolantes()->Cartoes()) l << c.toString();
@@ -109,7 +108,7 @@ TEST_F(JogoArquivoTest, SavedGameComesBackAfterNovoWithItsCards) {
     EXPECT_FALSE(SalvarHabilitado());
 
     const QStringList retrato = PreencheJanela();
-    EXPECT_TRUE(w.Modificado);
+    EXPECT_TRUE(w.documento()->modificado());
 
     // A name typed without extension gets ".jgo"; the cards go beside the game.
     FileDialog::setNextFileName(Caminho(QStringLiteral("Loteca")));
@@ -117,7 +116,7 @@ TEST_F(JogoArquivoTest, SavedGameComesBackAfterNovoWithItsCards) {
     const QString arquivo = Caminho(QStringLiteral("Loteca.jgo"));
     ASSERT_TRUE(QFile::exists(arquivo));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Palpitron 2.7.2 - Loteca.jgo"));
-    EXPECT_FALSE(w.Modificado);
+    EXPECT_FALSE(w.documento()->modificado());
     EXPECT_TRUE(SalvarHabilitado());
     EXPECT_EQ(w.PastaJogos(), pasta.path());
     QFile volantes(Caminho(QStringLiteral("Loteca.vol")));
@@ -132,7 +131,7 @@ TEST_F(JogoArquivoTest, SavedGameComesBackAfterNovoWithItsCards) {
     EXPECT_TRUE(Cartoes().isEmpty());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Palpitron 2.7.2 - Sem Título.jgo"));
     EXPECT_FALSE(SalvarHabilitado());
-    EXPECT_FALSE(w.Modificado);
+    EXPECT_FALSE(w.documento()->modificado());
     for (const char* rotulo : {"ApostasAntes", "Tempo", "ValorAgrupamento", "Time1_1", "TimeChave1_1"})
         EXPECT_EQ(Texto(rotulo), QString()) << rotulo;
     EXPECT_EQ(Controle<QComboBox>(QStringLiteral("ComboConcurso"))->currentIndex(), -1);
@@ -144,7 +143,7 @@ TEST_F(JogoArquivoTest, SavedGameComesBackAfterNovoWithItsCards) {
     EXPECT_EQ(Diferencas(RetratoJogo(J()), retrato), QStringList());
     EXPECT_EQ(Cartoes(), CartoesDoJogo);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Palpitron 2.7.2 - Loteca.jgo"));
-    EXPECT_FALSE(w.Modificado);
+    EXPECT_FALSE(w.documento()->modificado());
     EXPECT_TRUE(SalvarHabilitado());
 
     // What the screen shows, tab by tab.
@@ -168,9 +167,9 @@ TEST_F(JogoArquivoTest, SavedGameComesBackAfterNovoWithItsCards) {
 
     // "Salvar" writes to the same file without asking; the folder is kept for the next start.
     J().grade().ClicaCelula(14, 0);
-    EXPECT_TRUE(w.Modificado);
+    EXPECT_TRUE(w.documento()->modificado());
     Clica("BSalvarJogo");
-    EXPECT_FALSE(w.Modificado);
+    EXPECT_FALSE(w.documento()->modificado());
     EXPECT_EQ(FileDialog::pendingFileNames(), 0);
     Jogo lido;
     ASSERT_TRUE(ArquivoJogo::CarregaJogo(lido, arquivo));
@@ -218,8 +217,8 @@ TEST_F(JogoArquivoTest, QuestionBeforeNovoAndAbrir) {
                   QStringList())
             << c.comando;
         EXPECT_EQ(Cartoes().isEmpty(), c.limpa) << c.comando;
-        EXPECT_EQ(w.Modificado, !c.limpa) << c.comando;
-        w.Modificado = false;
+        EXPECT_EQ(w.documento()->modificado(), !c.limpa) << c.comando;
+        w.documento()->DefineModificado(false);
     }
     EXPECT_EQ(FileDialog::pendingFileNames(), 0);
 }
@@ -235,7 +234,7 @@ TEST_F(JogoArquivoTest, CloseQuestionYesSavesTheGame) {
             w.CarregaJogo(arquivo);
         }
         J().grade().ClicaCelula(14, 0);
-        ASSERT_TRUE(w.Modificado);
+        ASSERT_TRUE(w.documento()->modificado());
         MessageBox::setNextAnswer(MessageBox::Sim);
         if (!temArquivo) FileDialog::setNextFileName(arquivo);
         EXPECT_TRUE(w.close()) << temArquivo;
@@ -257,11 +256,11 @@ TEST_F(JogoArquivoTest, UnwritableTargetIsReportedAndTheGameStaysUnsaved) {
     Clica("BSalvaJogoComo");
     EXPECT_EQ(MessageBox::history(),
               QStringList{QStringLiteral("Erro|Erro ao tentar sobrescrever o Arquivo.")});
-    EXPECT_TRUE(w.Modificado);
+    EXPECT_TRUE(w.documento()->modificado());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Palpitron 2.7.2 - Sem Título.jgo"));
     EXPECT_FALSE(SalvarHabilitado());
     EXPECT_FALSE(QFile::exists(Caminho(QStringLiteral("ocupado.vol"))));
-    w.Modificado = false;
+    w.documento()->DefineModificado(false);
 }
 
 TEST_F(JogoArquivoTest, FirstArgumentOpensTheGame) {
@@ -276,7 +275,7 @@ TEST_F(JogoArquivoTest, FirstArgumentOpensTheGame) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Palpitron 2.7.2 - Inicial.JgO"));
     EXPECT_EQ(Diferencas(RetratoJogo(J()), RetratoJogo(jogo)), QStringList());
     EXPECT_EQ(Cartoes(), CartoesDoJogo);
-    EXPECT_FALSE(w.Modificado);
+    EXPECT_FALSE(w.documento()->modificado());
     EXPECT_TRUE(SalvarHabilitado());
     EXPECT_TRUE(MessageBox::history().isEmpty());
 }

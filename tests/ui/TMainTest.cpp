@@ -1,6 +1,7 @@
 #include "JanelaTeste.h"
 
 #include "core/ProfileFile.h"
+#include "game/Grade.h"
 #include "ui/TabJogo.h"
 
 #include <QComboBox>
@@ -13,23 +14,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <QDir>
 #include <QFile>
-
-namespace {
-
-// A main window whose "Salvar" saves: the game counts as saved afterwards.
-class TMainQueSalva : public TMain {
-public:
-    using TMain::TMain;
-    void BSalvarJogoClick() override {
-        ++salvamentos;
-        Modificado = !salvaComSucesso;
-    }
-    int salvamentos = 0;
-    bool salvaComSucesso = true;
-};
-
-} // namespace
 
 using TMainTest = JanelaTeste;
 
@@ -40,7 +26,7 @@ TEST_F(TMainTest, StartsWithUntitledGameAndFirstTab) {
     EXPECT_EQ(w.minimumSize(), w.maximumSize());
     EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(w.Modificado);
+    EXPECT_FALSE(w.documento()->modificado());
     EXPECT_FALSE(w.Interromper);
 
     QTabWidget* tabs = Controle<QTabWidget>(QStringLiteral("PageControl1"));
@@ -129,7 +115,7 @@ TEST_F(TMainTest, CloseQuestionAnswers) {
     for (const auto& c : casos) {
         MessageBox::clearHistory();
         TMain& w = Abre();
-        w.Modificado = true;
+        w.documento()->DefineModificado(true);
         MessageBox::setNextAnswer(c.resposta);
         // "Salvar Como..." asks for a name: the user cancels it.
         if (c.resposta == MessageBox::Sim) FileDialog::setNextFileName(QString());
@@ -143,16 +129,22 @@ TEST_F(TMainTest, CloseQuestionAnswers) {
 
 TEST_F(TMainTest, CloseQuestionYesSavesAGameThatHasAFile) {
     for (bool sucesso : {true, false}) {
-        auto w = std::make_unique<TMainQueSalva>(false);
-        w->show();
-        w->PaginaJogo()->HabilitaSalvar(true);
-        w->salvaComSucesso = sucesso;
-        w->Modificado = true;
+        TMain& w = Abre();
+        const QString arquivo =
+            pasta.filePath(sucesso ? QStringLiteral("gravavel.jgo") : QStringLiteral("protegido.jgo"));
+        ASSERT_TRUE(w.documento()->GravaJogo(arquivo));
+        // A folder now stands where the game file was: saving over it fails.
+        if (!sucesso) {
+            ASSERT_TRUE(QFile::remove(arquivo) && QDir().mkdir(arquivo));
+        }
+        w.documento()->grade()->ClicaCelula(1, 0);
+        ASSERT_TRUE(w.documento()->modificado());
         MessageBox::setNextAnswer(MessageBox::Sim);
+        if (!sucesso) MessageBox::setNextAnswer(MessageBox::OK);
         // A save that fails keeps the window open, so the changes are not lost.
-        EXPECT_EQ(w->close(), sucesso);
-        EXPECT_EQ(w->salvamentos, 1);
-        w->Modificado = false;
+        EXPECT_EQ(w.close(), sucesso);
+        EXPECT_EQ(w.documento()->modificado(), !sucesso);
+        w.documento()->DefineModificado(false);
     }
 }
 

@@ -34,7 +34,7 @@ protected:
         Abre();
     }
     void TearDown() override {
-        janela->Modificado = false;
+        janela->documento()->DefineModificado(false);
         JanelaTeste::TearDown();
     }
     CelulaGrade* Celula(const QString& nome) { return Controle<CelulaGrade>(nome); }
@@ -112,7 +112,7 @@ TEST_F(TabJogoTest, CellClicksShowSecoDuploTriplo) {
         EXPECT_EQ(Texto("T3"), QLatin1String(p.tipo)) << p.celula;
         EXPECT_EQ(Fundo("T3"), p.cor) << p.celula;
     }
-    EXPECT_TRUE(janela->Modificado);
+    EXPECT_TRUE(janela->documento()->modificado());
     EXPECT_FALSE(Celula("C1_3")->Marcada());
 
     Clica("C1_3");
@@ -176,7 +176,7 @@ TEST_F(TabJogoTest, TodosAndNenhum) {
     EXPECT_EQ(janela->GradeJogo()->jogosComPalpite(), 14);
     EXPECT_EQ(Texto("T14"), QStringLiteral("Triplo"));
     EXPECT_TRUE(Celula("C2_7")->Marcada());
-    EXPECT_TRUE(janela->Modificado);
+    EXPECT_TRUE(janela->documento()->modificado());
 
     Clica("BDesmarcarTodos");
     EXPECT_EQ(Texto("LabelSDT"), QStringLiteral("Secos: 0      Duplos: 0      Triplos: 0"));
@@ -192,7 +192,7 @@ TEST_F(TabJogoTest, TodosAndNenhum) {
 
 TEST_F(TabJogoTest, RightClickLeavesTheGridAloneAndOpensTheMenu) {
     Clica("CX_5");
-    janela->Modificado = false;
+    janela->documento()->DefineModificado(false);
     Clica("CX_5", Qt::RightButton);
     Clica("C1_5", Qt::RightButton);
     QContextMenuEvent menuPedido(QContextMenuEvent::Mouse, QPoint(3, 3),
@@ -201,7 +201,7 @@ TEST_F(TabJogoTest, RightClickLeavesTheGridAloneAndOpensTheMenu) {
     EXPECT_TRUE(Celula("CX_5")->Marcada());
     EXPECT_FALSE(Celula("C1_5")->Marcada());
     EXPECT_EQ(Texto("T5"), QStringLiteral("Seco"));
-    EXPECT_FALSE(janela->Modificado);
+    EXPECT_FALSE(janela->documento()->modificado());
     QMenu* menu = Controle<QMenu>(QStringLiteral("PopupJogo"));
     EXPECT_TRUE(menu->isVisible());
     menu->close();
@@ -227,7 +227,7 @@ TEST_F(TabJogoTest, MatchLabelTogglesTheHighlight) {
         return Controle<QLabel>(nome)->palette().color(QPalette::WindowText);
     };
     Clica("LblJogo4");
-    EXPECT_TRUE(janela->Modificado);
+    EXPECT_TRUE(janela->documento()->modificado());
     for (const char* nome : {"LblJogo4", "Time4_1", "Time4_2"})
         EXPECT_EQ(cor(QLatin1String(nome)), QColor(Qt::red));
     EXPECT_EQ(cor("Time5_1"), QColor(Qt::black));
@@ -243,7 +243,7 @@ TEST_F(TabJogoTest, DroppedLettersAreCountedAndBoundTheRanges) {
     EXPECT_EQ(Controle<QSpinBox>(QStringLiteral("Max1"))->value(), 1);
     EXPECT_EQ(Texto("LabelCC"), QStringLiteral("CC:1/"));
     EXPECT_EQ(Controle<QSpinBox>(QStringLiteral("MaxCC"))->value(), 1);
-    EXPECT_TRUE(janela->Modificado);
+    EXPECT_TRUE(janela->documento()->modificado());
 
     for (const char* c : {"C1_2", "CX_3", "C2_4"})
         ASSERT_TRUE(SoltaLetra(QLatin1String(c), QLatin1Char('A')));

@@ -26,7 +26,7 @@ protected:
         janela->PageControl1()->setCurrentWidget(volantes);
     }
     void TearDown() override {
-        janela->Modificado = false;
+        janela->documento()->DefineModificado(false);
         JanelaTeste::TearDown();
     }
 
@@ -155,7 +155,7 @@ TEST_F(VolantesTest, SaveWritesTheOpenedFileAndSaveAsAsksForAName) {
     const QString a = pasta.filePath("a.vol");
     Seleciona(0);
     Aciona("ExcluirVolante1");
-    EXPECT_TRUE(janela->Modificado);
+    EXPECT_TRUE(janela->documento()->modificado());
     EXPECT_EQ(Linhas(), QStringList{"00001-77444444444444"});
     // Deleting recounts the list and the minimum-bet switch.
     EXPECT_EQ(Texto("QuantidadeVolantes"), "1");

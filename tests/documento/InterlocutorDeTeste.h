@@ -1,0 +1,50 @@
+#pragma once
+
+#include "documento/Interlocutor.h"
+
+#include <gtest/gtest.h>
+
+#include <QList>
+#include <QStringList>
+
+// Answers the document's questions and dialogs from queues, and writes down everything it is asked
+// and told. An answer the test did not queue fails the test.
+class InterlocutorDeTeste : public Interlocutor {
+public:
+    QList<Resposta> respostas;
+    QStringList arquivosAbrir, arquivosSalvar;
+    QStringList perguntas, erros, informacoes, avisos;
+    QList<Dialogo> dialogos;
+
+    Resposta Pergunta(const QString& texto, bool comCancelar) override {
+        perguntas << texto;
+        if (respostas.isEmpty()) {
+            ADD_FAILURE() << "unexpected question: " << texto.toStdString();
+            return comCancelar ? Resposta::Cancelar : Resposta::Nao;
+        }
+        return respostas.takeFirst();
+    }
+    QString Abrir(const Dialogo& d) override {
+        dialogos << d;
+        if (arquivosAbrir.isEmpty()) {
+            ADD_FAILURE() << "unexpected open dialog: " << d.titulo.toStdString();
+            return {};
+        }
+        return arquivosAbrir.takeFirst();
+    }
+    QString Salvar(const Dialogo& d) override {
+        dialogos << d;
+        if (arquivosSalvar.isEmpty()) {
+            ADD_FAILURE() << "unexpected save dialog: " << d.titulo.toStdString();
+            return {};
+        }
+        return arquivosSalvar.takeFirst();
+    }
+    void Erro(const QString& texto) override { erros << texto; }
+    void Informacao(const QString& texto) override { informacoes << texto; }
+    void Aviso(const QString& texto) override { avisos << texto; }
+
+    bool respondeuTudo() const {
+        return respostas.isEmpty() && arquivosAbrir.isEmpty() && arquivosSalvar.isEmpty();
+    }
+};
