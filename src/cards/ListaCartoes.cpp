@@ -6,7 +6,9 @@
 void ListaCartoes::substitui(std::vector<Cartao> cartoes) {
     m_cartoes = std::move(cartoes);
     if (m_ordenada) {
-        std::sort(m_cartoes.begin(), m_cartoes.end());
+        // Grouping and ungrouping hand over lists already in order.
+        if (!std::is_sorted(m_cartoes.begin(), m_cartoes.end()))
+            std::sort(m_cartoes.begin(), m_cartoes.end());
         m_cartoes.erase(std::unique(m_cartoes.begin(), m_cartoes.end()), m_cartoes.end());
     }
 }

@@ -1,0 +1,106 @@
+#include "cards/Agrupamento.h"
+#include "cards/ApostaMinima.h"
+#include "cards/Desagrupamento.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+namespace {
+
+const std::atomic<bool> Nunca{false};
+
+// Resident memory of the process in MB: the current size or its peak.
+double MemoriaMB(const char* campo) {
+    QFile f("/proc/self/status");
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& linha : f.readAll().split('\n'))
+        if (linha.startsWith(campo))
+            return linha.mid(int(qstrlen(campo))).trimmed().split(' ')[0].toDouble() / 1024;
+    return 0;
+}
+
+// Starts a new peak from the current size, so the peak measured is the command's own.
+void ZeraPico() {
+    QFile f("/proc/self/clear_refs");
+    if (f.open(QIODevice::WriteOnly)) f.write("5");
+}
+
+std::vector<Cartao> TodasAsApostas() {
+    std::vector<Cartao> v(Aposta::Total);
+    for (uint32_t i = 0; i < Aposta::Total; ++i) v[i] = Aposta::DoIndice(i);
+    return v;
+}
+
+// Distinct bets drawn over the whole space, ascending, as a sorted card list holds them.
+std::vector<Cartao> ApostasAleatorias(size_t quantas, unsigned semente) {
+    std::vector<uint32_t> indices(Aposta::Total);
+    std::iota(indices.begin(), indices.end(), 0u);
+    std::mt19937 rng(semente);
+    std::shuffle(indices.begin(), indices.end(), rng);
+    indices.resize(quantas);
+    std::sort(indices.begin(), indices.end());
+    std::vector<Cartao> v;
+    for (uint32_t i : indices) v.push_back(Aposta::DoIndice(i));
+    return v;
+}
+
+void Agrupa(benchmark::State& state, const std::vector<Cartao>& apostas) {
+    size_t volantes = 0;
+    double pico = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const double antes = MemoriaMB("VmRSS:");
+        ZeraPico();
+        state.ResumeTiming();
+        auto r = AgrupaVolantes(apostas, true, 2, Nunca);
+        volantes = r->cartoes.size();
+        benchmark::DoNotOptimize(r);
+        pico = std::max(pico, MemoriaMB("VmHWM:") - antes);
+    }
+    state.counters["volantes"] = double(volantes);
+    state.counters["pico_MB_acima"] = pico;
+}
+
+void BM_AgrupaTodasAsApostas(benchmark::State& state) {
+    Agrupa(state, TodasAsApostas());
+}
+
+void BM_AgrupaUmMilhaoAleatorias(benchmark::State& state) {
+    Agrupa(state, ApostasAleatorias(1000000, 14));
+}
+
+void BM_Desagrupa77777777777777(benchmark::State& state) {
+    const std::vector<Cartao> triplos{*Cartao::fromLatin1("77777777777777", 14)};
+    size_t apostas = 0;
+    for (auto _ : state) {
+        auto r = DesagrupaVolantes(triplos, 2, Nunca);
+        apostas = r->cartoes.size();
+        benchmark::DoNotOptimize(r);
+    }
+    state.counters["apostas"] = double(apostas);
+}
+
+// Every card below the minimum: each one is widened.
+void BM_ApostaMinimaUmMilhao(benchmark::State& state) {
+    std::vector<Cartao> cartoes = ApostasAleatorias(1000000, 5);
+    std::shuffle(cartoes.begin(), cartoes.end(), std::mt19937(6));
+    const ParametrosApostaMinima p{14, 2, false, 0};
+    for (auto _ : state) {
+        auto r = AplicaApostaMinima(cartoes, p, 2, Nunca);
+        benchmark::DoNotOptimize(r);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_AgrupaTodasAsApostas)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AgrupaUmMilhaoAleatorias)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Desagrupa77777777777777)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ApostaMinimaUmMilhao)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK_MAIN();
