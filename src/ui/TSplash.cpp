@@ -3,6 +3,7 @@
 #include "LogoPalpitron.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
@@ -55,6 +56,18 @@ int TSplash::IntervaloPara(const QString& executavel) {
     const QString marca =
         exe.absolutePath() + QLatin1Char('/') + exe.completeBaseName() + QStringLiteral(".dbg");
     return QFileInfo::exists(marca) ? IntervaloDepuracao : IntervaloNormal;
+}
+
+int TSplash::exec() {
+    // On a busy machine the timer can fire while the window is still being shown, before
+    // QDialog::exec's loop exists; that loop would then wait for ever. The loop here is entered only
+    // while the window is still open, and ends whenever it closes.
+    QEventLoop laco;
+    connect(this, &QDialog::finished, &laco, &QEventLoop::quit);
+    setResult(Rejected);
+    show();
+    if (isVisible()) laco.exec(QEventLoop::DialogExec);
+    return result();
 }
 
 void TSplash::Timer1Timer() {

@@ -18,6 +18,9 @@ public:
     static int IntervaloPara(const QString& executavel);
     QTimer* Timer1() const { return m_timer; }
 
+    // Shows the window until its timer or the user closes it.
+    int exec() override;
+
 private slots:
     void Timer1Timer();
 

@@ -155,3 +155,23 @@ TEST(TSplashTest, OnlyTheTimerClosesWithOk) {
     QTimer::singleShot(10, &fechado, [&] { fechado.close(); });
     EXPECT_NE(fechado.exec(), QDialog::Accepted);
 }
+
+// On a busy machine the timer can fire while the window is still being shown, before the dialog's
+// loop runs: the window must still come back with OK instead of waiting for ever.
+TEST(TSplashTest, ATimerThatFiresWhileShowingStillEndsTheWindow) {
+    TSplash splash;
+    splash.Timer1()->setInterval(0);
+    struct AoMostrar : QObject {
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Show) QCoreApplication::processEvents();
+            return false;
+        }
+    } aoMostrar;
+    splash.installEventFilter(&aoMostrar);
+    // Without the fix the loop never ends; this ends it with a result no caller gives.
+    QTimer::singleShot(3000, &splash, [&] {
+        splash.show();
+        splash.done(7);
+    });
+    EXPECT_EQ(splash.exec(), QDialog::Accepted);
+}
