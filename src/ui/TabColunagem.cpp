@@ -2,6 +2,7 @@
 
 #include "DefineSemEvento.h"
 #include "PercentuaisGrade.h"
+#include "RotuloContador.h"
 #include "SpinEdit.h"
 #include "TMain.h"
 
@@ -147,15 +148,27 @@ void TabColunagem::CriaSeguidas(QWidget* pai) {
 }
 
 void TabColunagem::CriaSomas(QWidget* pai) {
-    QGroupBox* g = Grupo(pai, QStringLiteral("GroupBoxPercentuais"), 0, 363, 289, 33);
-    Interruptor(g, QStringLiteral("UsarPercentuais"), QStringLiteral("Somas Entre:"), 8, 8);
-    Edicao(g, QStringLiteral("PercentualMinimo"), 96, 6, 52);
-    m_labelMinimo = Rotulo(g, QStringLiteral("(0)"), 150, 6, 36);
+    QGroupBox* g = Grupo(pai, QStringLiteral("GroupBoxPercentuais"), 4, 363, 278, 33);
+    QCheckBox* usar = Interruptor(g, QStringLiteral("UsarPercentuais"), QStringLiteral("Somas Entre:"), 6, 8);
+    // The row runs from the switch's caption on; the bounds shown reach "(1400)" (14 times 100).
+    int x = usar->x() + usar->width() + 2;
+    Edicao(g, QStringLiteral("PercentualMinimo"), x, 6, 46);
+    x += 46;
+    m_labelMinimo = new RotuloContador(g);
     m_labelMinimo->setObjectName(QStringLiteral("LabelPercentualMinimo"));
-    Rotulo(g, QStringLiteral("e"), 186, 6);
-    Edicao(g, QStringLiteral("PercentualMaximo"), 200, 6, 52);
-    m_labelMaximo = Rotulo(g, QStringLiteral("(0)"), 254, 6, 34);
+    m_labelMinimo->setGeometry(x + 1, 6, 32, AEdicao);
+    m_labelMinimo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    x += 33;
+    Rotulo(g, QStringLiteral("e"), x, 6);
+    x += 12;
+    Edicao(g, QStringLiteral("PercentualMaximo"), x, 6, 46);
+    x += 46;
+    m_labelMaximo = new RotuloContador(g);
     m_labelMaximo->setObjectName(QStringLiteral("LabelPercentualMaximo"));
+    m_labelMaximo->setGeometry(x + 1, 6, g->width() - 4 - (x + 1), AEdicao);
+    m_labelMaximo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_labelMinimo->setText(QStringLiteral("(0)"));
+    m_labelMaximo->setText(QStringLiteral("(0)"));
 }
 
 void TabColunagem::UsarQuantidadeClick(QCheckBox* interruptor, bool ligado) {

@@ -3,6 +3,7 @@
 #include "DefineSemEvento.h"
 #include "LetraArrastavel.h"
 #include "PainelGrade.h"
+#include "RotuloContador.h"
 #include "SpinEdit.h"
 #include "TMain.h"
 
@@ -60,15 +61,10 @@ TabJogo::TabJogo(TMain* main, QWidget* parent) : QWidget(parent), m_main(main), 
     m_painel = new PainelGrade(m_grade, main->TimesJogo(), this);
     m_painel->setGeometry(7, 5, 322, 366);
 
-    m_labelSDT = new QLabel(this);
+    m_labelSDT = new RotuloContador(this);
     m_labelSDT->setObjectName(QStringLiteral("LabelSDT"));
-    // The counter line is long for the space left of the draw choice; a slightly smaller font keeps
-    // "Triplos: 14" whole.
-    m_labelSDT->setGeometry(4, 383, 186, 16);
+    m_labelSDT->setGeometry(8, 383, 173, 16);
     m_labelSDT->setAlignment(Qt::AlignCenter);
-    QFont fonteSDT = m_labelSDT->font();
-    fonteSDT.setPixelSize(10);
-    m_labelSDT->setFont(fonteSDT);
 
     CriaChavesBasicas();
     CriaChavesCondicionadas();
@@ -188,9 +184,11 @@ void TabJogo::CriaInformacoes() {
         t->setAlignment(Qt::AlignCenter);
         y += 16;
         for (const Linha& l : s.linhas) {
-            Rotulo(QString::fromUtf8(l.legenda), grupo, 8, y, 52, 15);
-            // Money values reach "R$ 2.391.484,50": the value may run under the caption's spare room.
-            auto* valor = Rotulo(QString(), grupo, 36, y, 93, 15);
+            // Each value takes all the room its caption leaves, and shrinks when even that is short.
+            QLabel* legenda = Rotulo(QString::fromUtf8(l.legenda), grupo, 5, y);
+            auto* valor = new RotuloContador(grupo);
+            const int x = legenda->x() + legenda->width() + 3;
+            valor->setGeometry(x, y, grupo->width() - 5 - x, 15);
             valor->setObjectName(QLatin1String(l.nome));
             valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             y += 15;
