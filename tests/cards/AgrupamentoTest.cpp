@@ -175,7 +175,7 @@ TEST(Agrupamento, IgualAoProcedimentoDeTexto) {
              return v;
          },
          300},
-        {"apostas densas", [&](std::mt19937& rng) { return ApostasDaMoldura(rng, moldura(rng, 7, 3), 850); },
+        {"apostas densas", [&](std::mt19937& rng) { return ApostasDaMoldura(rng, moldura(rng, 7, 2), 850); },
          2},
         {"apostas esparsas", [](std::mt19937& rng) { return ApostasEsparsas(rng, 6000); }, 2},
         {"apostas e cartoes grandes",
