@@ -4,11 +4,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 #include <QFile>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
 #include <numeric>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -96,11 +101,47 @@ void BM_ApostaMinimaUmMilhao(benchmark::State& state) {
     }
 }
 
+// Esc: how long the command takes to return after the flag is set at a random moment of its run.
+void EscDurante(benchmark::State& state, const std::function<bool(const std::atomic<bool>&)>& comando) {
+    using Relogio = std::chrono::steady_clock;
+    std::mt19937 rng(7);
+    double pior = 0, soma = 0;
+    for (auto _ : state) {
+        std::atomic<bool> parar{false};
+        auto tarefa = std::async(std::launch::async, [&] { return comando(parar); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(rng() % 300));
+        const auto inicio = Relogio::now();
+        parar = true;
+        const bool terminou = tarefa.get();
+        const double ms = std::chrono::duration<double, std::milli>(Relogio::now() - inicio).count();
+        if (!terminou) pior = std::max(pior, ms), soma += ms;
+    }
+    state.counters["parada_pior_ms"] = pior;
+    state.counters["parada_media_ms"] = soma / double(state.iterations());
+}
+
+void BM_EscAgrupando(benchmark::State& state) {
+    const std::vector<Cartao> apostas = TodasAsApostas();
+    EscDurante(state, [&](const std::atomic<bool>& parar) {
+        return AgrupaVolantes(apostas, true, 2, parar).has_value();
+    });
+}
+
+void BM_EscDesagrupando(benchmark::State& state) {
+    const std::vector<Cartao> cartoes(40, *Cartao::fromLatin1("77777777777777", 14));
+    EscDurante(state, [&](const std::atomic<bool>& parar) {
+        return DesagrupaVolantes(cartoes, 2, parar).has_value();
+    });
+}
+
 } // namespace
 
 BENCHMARK(BM_AgrupaTodasAsApostas)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_AgrupaUmMilhaoAleatorias)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Desagrupa77777777777777)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ApostaMinimaUmMilhao)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK(BM_EscAgrupando)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EscDesagrupando)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

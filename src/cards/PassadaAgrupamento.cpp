@@ -11,7 +11,8 @@ namespace {
 constexpr uint64_t MarcaDePadrao = uint64_t(1) << 63; // the all-singles pattern is 0, not a valid key
 constexpr uint64_t Lanes = (uint64_t(1) << (3 * Cartao::Jogos)) - 1;
 constexpr int Jogos = Cartao::Jogos;
-constexpr size_t Lote = 4096; // cards between two looks at the interruption flag
+constexpr size_t Lote = 4096;          // cards taken between two looks at the interruption flag
+constexpr size_t LoteMontagem = 65536; // cards filed between two looks
 
 uint64_t SemJogo(uint64_t cartao, int jogo) {
     return cartao & ~(uint64_t(7) << Shift(jogo));
@@ -65,7 +66,11 @@ bool PassadaAgrupamento::filtro(uint64_t cartao, int jogo, bool outro) const {
     return (outro ? m_filtroDuplo : m_filtro)[h >> 6] >> (h & 63) & 1;
 }
 
-void PassadaAgrupamento::monta(const std::vector<Cartao>& trabalho, bool marcados) {
+bool PassadaAgrupamento::monta(const std::vector<Cartao>& trabalho, bool marcados,
+                               const std::atomic<bool>& interromper) {
+    const auto parar = [&](size_t i) {
+        return i % LoteMontagem == LoteMontagem - 1 && interromper.load(std::memory_order_relaxed);
+    };
     m_cartoes = trabalho.data();
     // Equal cards become one entry with a number of copies.
     m_inicio.clear();
@@ -87,6 +92,7 @@ void PassadaAgrupamento::monta(const std::vector<Cartao>& trabalho, bool marcado
         uint64_t anterior = ~uint64_t(0);
         uint32_t conta = 0;
         for (size_t i = 0; i < m_quantos; ++i) {
+            if (parar(i)) return false;
             const uint64_t p = Padrao(cartao(i));
             if (p != anterior) {
                 if (conta) m_padroes.insere(anterior | MarcaDePadrao) += conta;
@@ -148,6 +154,7 @@ void PassadaAgrupamento::monta(const std::vector<Cartao>& trabalho, bool marcado
     int32_t grupo = Ausente;
     size_t novos = 0;
     for (size_t i = 0; i < m_quantos; ++i) {
+        if (parar(i)) return false;
         const uint64_t c = cartao(i);
         const uint64_t p = Padrao(c);
         if (p != anterior) {
@@ -179,7 +186,7 @@ void PassadaAgrupamento::monta(const std::vector<Cartao>& trabalho, bool marcado
     }
 
     m_todosAtivos = !marcados || novos * 4 >= m_quantos;
-    if (!m_todosAtivos) marcaAtivos();
+    return m_todosAtivos || marcaAtivos(interromper);
 }
 
 void PassadaAgrupamento::resolveVizinhos() {
@@ -292,7 +299,7 @@ bool PassadaAgrupamento::consome(const Local& l) {
     return true;
 }
 
-void PassadaAgrupamento::marcaAtivos() {
+bool PassadaAgrupamento::marcaAtivos(const std::atomic<bool>& interromper) {
     m_ativos.assign(m_mapa.size(), 0);
     const auto marca = [&](const Local& l) {
         if (l.denso)
@@ -302,6 +309,7 @@ void PassadaAgrupamento::marcaAtivos() {
         return false;
     };
     for (size_t i = 0; i < m_quantos; ++i) {
+        if (i % Lote == 0 && interromper.load(std::memory_order_relaxed)) return false;
         const size_t primeiro = m_inicio.empty() ? i : m_inicio[i];
         const size_t fim = m_inicio.empty() ? i + 1 : m_inicio[i + 1];
         bool novo = false;
@@ -312,6 +320,7 @@ void PassadaAgrupamento::marcaAtivos() {
         marca(grupo >= 0 ? Local{&m_densos[size_t(grupo)], m_indice[i], c} : Local{nullptr, 0, c});
         vizinhos(i, true, marca);
     }
+    return true;
 }
 
 bool PassadaAgrupamento::ativo(size_t i) const {
@@ -327,7 +336,7 @@ bool PassadaAgrupamento::ativo(size_t i) const {
 bool PassadaAgrupamento::executa(const std::vector<Cartao>& trabalho, bool marcados,
                                  std::vector<Cartao>& saida, const std::atomic<bool>& interromper,
                                  const Progresso& progresso) {
-    monta(trabalho, marcados);
+    if (!monta(trabalho, marcados, interromper)) return false;
     const qint64 total = qint64(trabalho.size());
     qint64 feitos = 0;
     uint64_t parceiro = 0;

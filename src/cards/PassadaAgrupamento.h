@@ -69,9 +69,10 @@ private:
         uint64_t cartao;
     };
 
-    void monta(const std::vector<Cartao>& trabalho, bool marcados);
+    // False when interrupted.
+    bool monta(const std::vector<Cartao>& trabalho, bool marcados, const std::atomic<bool>& interromper);
     void resolveVizinhos();
-    void marcaAtivos();
+    bool marcaAtivos(const std::atomic<bool>& interromper);
     int32_t localiza(uint64_t padrao) const;
     uint32_t indiceNo(const Denso& g, uint64_t cartao) const;
     bool filtro(uint64_t cartao, int jogo, bool outro) const;

@@ -90,6 +90,7 @@ TEST(Agrupamento, Casos) {
          {"11111111111111", "22222222222222", "44444444444444"},
          1},
         {"um cartao so", {"77777777777777"}, {"77777777777777"}, 1},
+        {"lista vazia", {}, {}, 1},
         // The first card of a merge must stand for fewer than 432 bets, its partner need not.
         {"432 apostas passam quando tomadas primeiro",
          {"3" + Resto, "4" + Resto},
