@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <unistd.h>
@@ -58,6 +59,56 @@ TEST(SaveFile, ReadOnlyFolderLeavesOldFileWhole) {
     EXPECT_FALSE(SaveFile::Write(alvo, "novo", &erro));
     EXPECT_EQ(Conteudo(alvo), "velho");
     QFile::setPermissions(dir.filePath("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// Streamed content reaches the target only on commit; until then, and after a discard, the old file
+// is whole and nothing is left beside it.
+TEST(SaveFile, StreamingReplacesOnlyOnCommit) {
+    QTemporaryDir dir;
+    const QString alvo = dir.filePath("Concursos.dat");
+    ASSERT_TRUE(SaveFile::Write(alvo, "velho"));
+    QFile::setPermissions(alvo, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    {
+        SaveFile f(alvo);
+        ASSERT_TRUE(f.begin()) << f.errorString().toStdString();
+        ASSERT_TRUE(f.append("no"));
+        ASSERT_TRUE(f.append("vo"));
+        const QString temporario = f.temporaryPath();
+        EXPECT_EQ(QFileInfo(temporario).absolutePath(), QFileInfo(alvo).absolutePath());
+        EXPECT_EQ(Conteudo(temporario), "novo");
+        EXPECT_EQ(Conteudo(alvo), "velho");
+        f.discard();
+        EXPECT_FALSE(QFile::exists(temporario));
+    }
+    {
+        SaveFile f(alvo);
+        ASSERT_TRUE(f.begin());
+        ASSERT_TRUE(f.append("meio"));
+    } // dropped without commit
+    EXPECT_EQ(Conteudo(alvo), "velho");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Concursos.dat"}));
+
+    SaveFile f(alvo);
+    ASSERT_TRUE(f.begin());
+    ASSERT_TRUE(f.append("novo"));
+    ASSERT_TRUE(f.commit()) << f.errorString().toStdString();
+    EXPECT_EQ(Conteudo(alvo), "novo");
+    const QFileDevice::Permissions semUsuario =
+        ~QFileDevice::Permissions(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+    EXPECT_EQ(QFile::permissions(alvo) & semUsuario, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"Concursos.dat"}));
+
+    // A new file is readable by others like any file the program writes, not private to its writer.
+    const QString novo = dir.filePath("Resultados.dat");
+    SaveFile g(novo);
+    ASSERT_TRUE(g.begin());
+    ASSERT_TRUE(g.commit());
+    EXPECT_EQ(Conteudo(novo), "");
+    EXPECT_TRUE(QFile::permissions(novo) & QFile::ReadOther);
+
+    SaveFile h(dir.filePath("falta/x.dat"));
+    EXPECT_FALSE(h.begin());
+    EXPECT_FALSE(h.errorString().isEmpty());
 }
 
 TEST(TextFile, LinesAndEncodings) {
