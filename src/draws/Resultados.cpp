@@ -7,8 +7,23 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <algorithm>
 
 namespace {
+
+// Every live object, so a replaced file reaches all that show it.
+QMutex& mutexObjetos() {
+    static QMutex mutex;
+    return mutex;
+}
+
+std::vector<Resultados*>& objetos() {
+    static std::vector<Resultados*> lista;
+    return lista;
+}
 
 QString& arquivoPadraoDefinido() {
     static QString arquivo;
@@ -54,7 +69,26 @@ QChar CampoDoValor(int valor) {
 
 Resultados::Resultados(QObject* parent) : Resultados(ArquivoPadrao(), parent) {}
 
-Resultados::Resultados(const QString& arquivo, QObject* parent) : QObject(parent), m_arquivo(arquivo) {}
+Resultados::Resultados(const QString& arquivo, QObject* parent) : QObject(parent), m_arquivo(arquivo) {
+    const QMutexLocker trava(&mutexObjetos());
+    objetos().push_back(this);
+}
+
+Resultados::~Resultados() {
+    const QMutexLocker trava(&mutexObjetos());
+    std::erase(objetos(), this);
+}
+
+void Resultados::ArquivoSubstituido(const QString& arquivo) {
+    const QString alvo = QFileInfo(arquivo).absoluteFilePath();
+    std::vector<Resultados*> afetados;
+    {
+        const QMutexLocker trava(&mutexObjetos());
+        for (Resultados* r : objetos())
+            if (QFileInfo(r->m_arquivo).absoluteFilePath() == alvo) afetados.push_back(r);
+    }
+    for (Resultados* r : afetados) r->Carrega();
+}
 
 QString Resultados::ArquivoPadrao() {
     if (!arquivoPadraoDefinido().isEmpty()) return arquivoPadraoDefinido();

@@ -33,10 +33,15 @@ public:
     // The file beside the executable, unless another is given.
     explicit Resultados(QObject* parent = nullptr);
     explicit Resultados(const QString& arquivo, QObject* parent = nullptr);
+    ~Resultados() override;
 
     static QString ArquivoPadrao();
     // Replaces the default file for every object built afterwards; an empty path restores it.
     static void DefineArquivoPadrao(const QString& arquivo);
+
+    // The file was replaced from outside (a download): every object on it reads it again, so every
+    // window showing the results shows the new ones.
+    static void ArquivoSubstituido(const QString& arquivo);
 
     QString Arquivo() const { return m_arquivo; }
     // The message of the last failed read or write, empty after a successful one.

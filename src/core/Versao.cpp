@@ -1,0 +1,5 @@
+#include "Versao.h"
+
+QString VersaoPrograma() {
+    return QStringLiteral(PALPITRON_VERSAO);
+}
