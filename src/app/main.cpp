@@ -1,4 +1,6 @@
+#include "core/Versao.h"
 #include "ui/Estilo.h"
+#include "ui/TAtualizacaoArquivos.h"
 #include "ui/TMain.h"
 #include "ui/Traducao.h"
 
@@ -7,9 +9,10 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Palpitron"));
-    QApplication::setApplicationVersion(QStringLiteral("2.7.2"));
+    QApplication::setApplicationVersion(VersaoPrograma());
     InstalaTraducoes(app);
     AplicaEstilo(app);
+    TAtualizacaoArquivos::Instala();
 
     TMain main(true, QApplication::arguments());
     if (!main.Iniciado()) return 0;
