@@ -66,6 +66,6 @@ bool AtualizaInformacoesCartoes(const ListaCartoes& lista, double valorAposta, i
                                 Contadores& contadores) {
     const TotaisDeApostas t = lista.totais(quantidadeMinimaApostas);
     Contadores::Preenche(contadores.ApostasVolantes, contadores.QuantidadeVolantes, contadores.ValorVolantes,
-                         t, qint64(lista.tamanho()), valorAposta);
+                         t.apostas, qint64(lista.tamanho()), valorAposta);
     return t.abaixoDoMinimo > 0;
 }

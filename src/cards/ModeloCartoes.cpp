@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-ModeloCartoes::ModeloCartoes(ListaCartoes* lista, QObject* parent)
-    : QAbstractListModel(parent), m_lista(lista) {
-    m_ordem = m_lista->ordemDeExibicao(m_minimo);
-}
+ModeloCartoes::ModeloCartoes(QObject* parent) : QAbstractListModel(parent) {}
 
 int ModeloCartoes::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(m_ordem.size());
@@ -16,13 +13,11 @@ QString ModeloCartoes::TextoDaLinha(int linha, Cartao cartao) {
 }
 
 Cartao ModeloCartoes::cartaoDaLinha(int linha) const {
-    return (*m_lista)[m_ordem[size_t(linha)]];
+    return m_lista[m_ordem[size_t(linha)]];
 }
 
 QVariant ModeloCartoes::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= int(m_ordem.size()) ||
-        m_ordem[size_t(index.row())] >= m_lista->tamanho())
-        return {};
+    if (!index.isValid() || index.row() >= int(m_ordem.size())) return {};
     const Cartao c = cartaoDaLinha(index.row());
     switch (role) {
     case Qt::DisplayRole:
@@ -50,7 +45,7 @@ QHash<int, QByteArray> ModeloCartoes::roleNames() const {
 }
 
 int ModeloCartoes::linhaDoVolante(qint64 numero) const {
-    if (numero < 1 || numero > qint64(m_lista->tamanho())) return -1;
+    if (numero < 1 || numero > qint64(m_lista.tamanho())) return -1;
     const auto it = std::find(m_ordem.begin(), m_ordem.end(), uint32_t(numero - 1));
     return it == m_ordem.end() ? -1 : int(it - m_ordem.begin());
 }
@@ -70,23 +65,54 @@ void ModeloCartoes::atualizaRiscados() {
     if (!m_ordem.empty()) emit dataChanged(index(0), index(int(m_ordem.size()) - 1), {RiscadoRole});
 }
 
+void ModeloCartoes::Substitui(std::vector<Cartao> cartoes) {
+    ListaCartoes lista;
+    if (!m_lista.ordenada()) lista.desligaOrdenacao();
+    lista.substitui(std::move(cartoes));
+    Substitui(std::move(lista));
+}
+
+void ModeloCartoes::Substitui(ListaCartoes lista) {
+    std::vector<uint32_t> ordem = lista.ordemDeExibicao(m_minimo);
+    Substitui(std::move(lista), std::move(ordem));
+}
+
+void ModeloCartoes::Substitui(ListaCartoes lista, std::vector<uint32_t> ordem) {
+    beginResetModel();
+    // The old list and rows are freed after the views have let go of them.
+    std::swap(m_lista, lista);
+    std::swap(m_ordem, ordem);
+    endResetModel();
+}
+
+void ModeloCartoes::Adiciona(const std::vector<Cartao>& cartoes) {
+    ListaCartoes nova = m_lista;
+    nova.adiciona(cartoes);
+    Substitui(std::move(nova));
+}
+
+void ModeloCartoes::Limpa() {
+    ListaCartoes vazia;
+    if (!m_lista.ordenada()) vazia.desligaOrdenacao();
+    Substitui(std::move(vazia), {});
+}
+
 void ModeloCartoes::OrdenaCartoes() {
     beginResetModel();
-    m_ordem = m_lista->ordemDeExibicao(m_minimo);
+    m_ordem = m_lista.ordemDeExibicao(m_minimo);
     endResetModel();
 }
 
 bool ModeloCartoes::excluiLinha(int linha) {
     if (linha < 0 || linha >= int(m_ordem.size())) return false;
     const uint32_t mostrada = m_ordem[size_t(linha)];
-    if (mostrada >= m_lista->tamanho()) return false; // rows older than the list: nothing safe to do
-    const Cartao c = (*m_lista)[mostrada];
+    const Cartao c = m_lista[mostrada];
     // The entry removed is the first equal one; the rows keep showing the same texts.
-    const auto& cartoes = m_lista->cartoes();
+    const auto& cartoes = m_lista.cartoes();
     const uint32_t primeira = uint32_t(std::find(cartoes.begin(), cartoes.end(), c) - cartoes.begin());
-    m_lista->exclui(c);
 
     beginRemoveRows(QModelIndex(), linha, linha);
+    m_lista.exclui(c);
     m_ordem.erase(m_ordem.begin() + linha);
     for (uint32_t& p : m_ordem) {
         if (p == primeira) p = mostrada;
@@ -100,10 +126,12 @@ bool ModeloCartoes::excluiLinha(int linha) {
 }
 
 void ModeloCartoes::trocaLinha(int linha, Cartao novo) {
-    if (linha < 0 || linha >= int(m_ordem.size()) || m_ordem[size_t(linha)] >= m_lista->tamanho()) return;
+    if (linha < 0 || linha >= int(m_ordem.size())) return;
     const Cartao antigo = cartaoDaLinha(linha);
-    const auto& cartoes = m_lista->cartoes();
+    const auto& cartoes = m_lista.cartoes();
     const size_t primeira = size_t(std::find(cartoes.begin(), cartoes.end(), antigo) - cartoes.begin());
-    m_lista->troca(primeira, novo);
-    OrdenaCartoes();
+    beginResetModel();
+    m_lista.troca(primeira, novo);
+    m_ordem = m_lista.ordemDeExibicao(m_minimo);
+    endResetModel();
 }

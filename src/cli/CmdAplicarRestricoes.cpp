@@ -37,7 +37,7 @@ int CmdAplicarRestricoes(const QStringList& argumentos) {
     parametros.ordem = lista.ordem();
 
     const ResultadoGeracao r = AplicaRestricoes(
-        lista.cartoes(), parametros, JogoCli::ContadoresDe(jogo.informacoes()),
+        lista.cartoes(), parametros, jogo.contadores(),
         FiltroDeRestricoesDe(filtro.get(), Cli::Interromper(), progresso), Cli::Interromper());
     barra.reset();
     if (r.desfecho == DesfechoGeracao::Interrompida || Cli::Interromper()) return Cli::Interrompido;

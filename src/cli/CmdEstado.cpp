@@ -119,9 +119,10 @@ QStringList Membros(const Jogo& jogo) {
                           Json::Objeto({Json::Membro(QStringLiteral("Min"), Json::Lista(minimos)),
                                         Json::Membro(QStringLiteral("Max"), Json::Lista(maximos))}));
     }
-    for (int i = 0; i < InformacoesJogo::Quantidade; ++i)
-        m << Json::Membro(QLatin1String(InformacoesJogo::Nomes[size_t(i)]),
-                          Json::Texto(jogo.informacoes().textos[size_t(i)]));
+    for (int i = 0; i < Contadores::NoArquivo; ++i) {
+        const Contadores::Campo& c = Contadores::Campos()[size_t(i)];
+        m << Json::Membro(QLatin1String(c.nome), Json::Texto((jogo.contadores().*c.membro).texto()));
+    }
     QStringList grupos;
     for (const Grupo& grupo : jogo.grupos().grupos()) {
         QStringList chaves;

@@ -35,7 +35,7 @@ int CmdGerar(const QStringList& argumentos) {
     parametros.quantidadeMinimaApostas = opcoes.ajustes.QuantidadeMinimaApostas;
 
     const ResultadoGeracao r = GeraVolantes(
-        jogo.grade().entradaGeracao(), parametros, JogoCli::ContadoresDe(jogo.informacoes()),
+        jogo.grade().entradaGeracao(), parametros, jogo.contadores(),
         FiltroDeRestricoesDe(filtro.get(), Cli::Interromper(), progresso(Geracao::AplicandoRestricoes)),
         Cli::Interromper(), acompanhamento);
     barra.reset();

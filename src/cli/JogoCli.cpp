@@ -11,34 +11,6 @@
 #include "game/Times.h"
 #include "keys/GruposDeChaves.h"
 
-namespace {
-
-// The counter texts by label name; the three "Volantes Gerados" ones are not part of a game file.
-QString* Campo(Contadores& c, const QString& nome) {
-    static const struct {
-        const char* nome;
-        QString Contadores::*campo;
-    } campos[] = {{"ApostasAntes", &Contadores::ApostasAntes},
-                  {"VolantesAntes", &Contadores::VolantesAntes},
-                  {"ValorAntes", &Contadores::ValorAntes},
-                  {"ApostasDepois", &Contadores::ApostasDepois},
-                  {"VolantesDepois", &Contadores::VolantesDepois},
-                  {"ValorDepois", &Contadores::ValorDepois},
-                  {"Desconto", &Contadores::Desconto},
-                  {"Tempo", &Contadores::Tempo},
-                  {"ApostasAgrupamento", &Contadores::ApostasAgrupamento},
-                  {"VolantesAgrupados", &Contadores::VolantesAgrupados},
-                  {"ValorAgrupamento", &Contadores::ValorAgrupamento},
-                  {"ApostasVolantes", &Contadores::ApostasVolantes},
-                  {"QuantidadeVolantes", &Contadores::QuantidadeVolantes},
-                  {"ValorVolantes", &Contadores::ValorVolantes}};
-    for (const auto& f : campos)
-        if (nome == QLatin1String(f.nome)) return &(c.*f.campo);
-    return nullptr;
-}
-
-} // namespace
-
 int JogoCli::LeOpcoes(const QString& comando, const QStringList& argumentos, int arquivos,
                       const QString& falta, Opcoes* opcoes) {
     QStringList args = argumentos;
@@ -100,14 +72,7 @@ std::unique_ptr<Filtro> JogoCli::FiltroDoJogo(const Jogo& jogo, const std::vecto
     return std::make_unique<Filtro>(valores, grupos, exclusao, jogo.grade().entradaGeracao().fixo);
 }
 
-Contadores JogoCli::ContadoresDe(const InformacoesJogo& informacoes) {
-    Contadores c;
-    informacoes.CopiaPara(c);
-    return c;
-}
-
 void JogoCli::ImprimeContadores(const Contadores& contadores, const QStringList& nomes) {
-    Contadores c = contadores;
     for (const QString& nome : nomes)
-        if (const QString* valor = Campo(c, nome)) Cli::Contador(nome, *valor);
+        if (const Contador* c = contadores.campo(nome)) Cli::Contador(nome, c->texto());
 }

@@ -12,7 +12,6 @@
 
 class Filtro;
 class Jogo;
-struct InformacoesJogo;
 
 // What the commands on a game file share: opening it as the window does, the exclusion list, the
 // filter of the game's restrictions and the counters.
@@ -47,9 +46,6 @@ int LeCartoes(const QString& arquivo, std::vector<Cartao>& cartoes);
 // The restriction filter of the game, or null when there is nothing to filter (no restriction
 // switched on, no key in any group, no exclusion).
 std::unique_ptr<Filtro> FiltroDoJogo(const Jogo& jogo, const std::vector<Cartao>& exclusao);
-
-// The counters a game file keeps, as the engine's counter texts.
-Contadores ContadoresDe(const InformacoesJogo& informacoes);
 
 // "Nome: valor" on standard error for each counter named.
 void ImprimeContadores(const Contadores& contadores, const QStringList& nomes);

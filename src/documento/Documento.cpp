@@ -1,5 +1,6 @@
 #include "Documento.h"
 
+#include "cards/ModeloCartoes.h"
 #include "core/ProfileFile.h"
 #include "draws/Concursos.h"
 #include "game/ArquivoJogo.h"
@@ -14,8 +15,12 @@ const QString TextoPerguntaSalvar = QStringLiteral("As modificações não foram
 
 } // namespace
 
-Documento::Documento(QObject* parent) : QObject(parent), m_jogo(new Jogo(this)) {
+Documento::Documento(QObject* parent)
+    : QObject(parent), m_jogo(new Jogo(this)), m_modeloCartoes(new ModeloCartoes(this)) {
+    m_modeloCartoes->setObjectName(QStringLiteral("SLApostas"));
+    m_modeloCartoes->setQuantidadeMinimaApostas(m_quantidadeMinimaApostas);
     connect(m_jogo, &Jogo::modificado, this, [this] { DefineModificado(true); });
+    connect(m_jogo, &Jogo::contadoresAlterados, this, &Documento::contadoresAlterados);
 }
 
 Documento::~Documento() = default;
@@ -46,13 +51,34 @@ void Documento::DefineModificado(bool modificado) {
     emit modificadoAlterado(m_modificado);
 }
 
+const Contadores& Documento::contadores() const {
+    return m_jogo->contadores();
+}
+
+void Documento::DefineContadores(const Contadores& contadores) {
+    m_jogo->DefineContadores(contadores);
+}
+
+void Documento::DefineValorAposta(double valor) {
+    if (m_valorAposta == valor) return;
+    m_valorAposta = valor;
+    emit valorApostaAlterado(m_valorAposta);
+}
+
+void Documento::DefineQuantidadeMinimaApostas(int quantidade) {
+    if (m_quantidadeMinimaApostas == quantidade) return;
+    m_quantidadeMinimaApostas = quantidade;
+    m_modeloCartoes->setQuantidadeMinimaApostas(quantidade);
+    emit quantidadeMinimaApostasAlterada(m_quantidadeMinimaApostas);
+}
+
+// --- The game file -------------------------------------------------------------------------------
+
 void Documento::DefineArquivoJogo(const QString& arquivo) {
     m_arquivoJogo = arquivo;
     // Emitted even for the same name: the caption follows every open and save.
     emit arquivoJogoAlterado(m_arquivoJogo);
 }
-
-// --- Game file commands --------------------------------------------------------------------------
 
 bool Documento::PerguntaSalvar() {
     if (!m_modificado) return true;
@@ -103,7 +129,8 @@ bool Documento::AbreJogo(const QString& arquivo) {
 }
 
 void Documento::Carrega(const QString& arquivo, const ProfileFile& perfil) {
-    if (m_ganchos.antesDeCarregar) m_ganchos.antesDeCarregar();
+    // The card list keeps its cards until the game's own replace them, but no longer its file.
+    DefineArquivoVolantes(QString());
     // The stored draw is chosen only when the register still offers it; its names are then loaded,
     // and the game's own names replace them right after.
     const auto concurso = [this](const QString& numero) {
@@ -116,7 +143,7 @@ void Documento::Carrega(const QString& arquivo, const ProfileFile& perfil) {
     };
     QString aviso;
     ArquivoJogo::CarregaJogo(*m_jogo, perfil, concurso, &aviso);
-    if (m_ganchos.abreVolantes) m_ganchos.abreVolantes(ArquivoJogo::ArquivoVolantes(arquivo));
+    AbreVolantes(ArquivoJogo::ArquivoVolantes(arquivo));
     DefineArquivoJogo(arquivo);
     DefineModificado(false);
     // The game is loaded, but its file is not as the program writes it.
@@ -124,17 +151,17 @@ void Documento::Carrega(const QString& arquivo, const ProfileFile& perfil) {
 }
 
 void Documento::SalvaJogo() {
-    SalvaJogo(false);
+    SalvarJogo1Click(0);
 }
 
 void Documento::SalvaJogoComo() {
-    SalvaJogo(true);
+    SalvarJogo1Click(1);
 }
 
-void Documento::SalvaJogo(bool perguntarNome) {
+void Documento::SalvarJogo1Click(int tag) {
     QString arquivo = m_arquivoJogo;
     // "Salvar" with no file yet (it is disabled then) asks for a name like "Salvar Como...".
-    if (perguntarNome || arquivo.isEmpty()) {
+    if (tag == 1 || arquivo.isEmpty()) {
         arquivo = m_interlocutor->Salvar({ArquivoJogo::TituloSalvar(), ArquivoJogo::Filtro(),
                                           ArquivoJogo::Extensao(), m_pastaJogos, m_arquivoJogo});
         if (arquivo.isEmpty()) return;
@@ -142,11 +169,10 @@ void Documento::SalvaJogo(bool perguntarNome) {
     // A game that could not be saved keeps its old name, and no card file is written for it.
     if (!GravaJogo(arquivo)) return;
     m_pastaJogos = QFileInfo(arquivo).absolutePath();
-    if (m_ganchos.salvaVolantes) m_ganchos.salvaVolantes(ArquivoJogo::ArquivoVolantes(arquivo));
+    GravaVolantes(ArquivoJogo::ArquivoVolantes(arquivo));
 }
 
 bool Documento::GravaJogo(const QString& arquivo) {
-    if (m_ganchos.antesDeGravar) m_ganchos.antesDeGravar();
     QString erro;
     if (!ArquivoJogo::GravaJogo(*m_jogo, arquivo, &erro)) {
         m_interlocutor->Erro(erro);
@@ -159,6 +185,6 @@ bool Documento::GravaJogo(const QString& arquivo) {
 
 void Documento::LimpaJogo() {
     m_jogo->LimpaJogo();
-    if (m_ganchos.limpaVolantes) m_ganchos.limpaVolantes();
+    LimpaVolantes();
     DefineArquivoJogo(QString());
 }

@@ -2,26 +2,37 @@
 
 #include "Interlocutor.h"
 
+#include "core/Cartao.h"
+#include "game/Contadores.h"
+
 #include <QObject>
 #include <QString>
 
-#include <functional>
+#include <vector>
 
 class Grade;
 class GruposDeChaves;
 class Jogo;
+class ListaCartoes;
+class ModeloCartoes;
 class ProfileFile;
 class Restricoes;
 class Times;
 
 // The open game as one object: the models of the game (grid, teams, restriction settings, key
-// groups), its file, whether it holds changes not yet saved, and the commands on it. The window's tabs
-// and palpitron-cli are views and callers of this object; it knows no widget, and what it has to ask
-// it asks its Interlocutor.
+// groups), the card list with its model, the counters, the game file and the card file, the bet
+// settings, whether the game holds changes not yet saved, and the commands on all of it. The window's
+// tabs and palpitron-cli are views and callers of this object; it knows no widget, and what it has to
+// ask it asks its Interlocutor.
 class Documento : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool modificado READ modificado WRITE DefineModificado NOTIFY modificadoAlterado)
     Q_PROPERTY(QString arquivoJogo READ arquivoJogo NOTIFY arquivoJogoAlterado)
+    Q_PROPERTY(QString arquivoVolantes READ arquivoVolantes NOTIFY arquivoVolantesAlterado)
+    Q_PROPERTY(double valorAposta READ valorAposta WRITE DefineValorAposta NOTIFY valorApostaAlterado)
+    Q_PROPERTY(int quantidadeMinimaApostas READ quantidadeMinimaApostas WRITE DefineQuantidadeMinimaApostas
+                   NOTIFY quantidadeMinimaApostasAlterada)
+    Q_PROPERTY(bool apostaMinima READ apostaMinima NOTIFY apostaMinimaAlterada)
 
 public:
     explicit Documento(QObject* parent = nullptr);
@@ -30,6 +41,7 @@ public:
     // Who answers the document's questions; null gives them back to nobody (InterlocutorAusente).
     void DefineInterlocutor(Interlocutor* interlocutor);
 
+    // --- The game ------------------------------------------------------------------------------
     Jogo& jogo() const { return *m_jogo; }
     Grade* grade() const;
     Times* times() const;
@@ -41,54 +53,105 @@ public:
     bool modificado() const { return m_modificado; }
     void DefineModificado(bool modificado);
 
+    // The counters of the "Jogo" tab and of the card list.
+    const Contadores& contadores() const;
+    void DefineContadores(const Contadores& contadores);
+
+    // --- Settings the commands use -------------------------------------------------------------
+    // "Valor da Aposta": the price of one bet.
+    double valorAposta() const { return m_valorAposta; }
+    void DefineValorAposta(double valor);
+    // "Apostas / Cartão": a card standing for fewer bets is under the minimum (red, listed first).
+    int quantidadeMinimaApostas() const { return m_quantidadeMinimaApostas; }
+    void DefineQuantidadeMinimaApostas(int quantidade);
+
+    // --- The game file -------------------------------------------------------------------------
     // The game's file; empty while it has never been saved or opened ("Sem Título.jgo", "Salvar" off).
     QString arquivoJogo() const { return m_arquivoJogo; }
     // Where the game dialogs start ("Path Inicial" at first, then the folder of the last game file).
     QString pastaJogos() const { return m_pastaJogos; }
     void DefinePastaJogos(const QString& pasta) { m_pastaJogos = pasta; }
 
-    // --- Game file commands ----------------------------------------------------------------------
     // The save question before "Novo", "Abrir..." and closing: true when the command may go on ("Não",
     // or "Sim" and the game was saved).
     bool PerguntaSalvar();
     void Novo();     // "Novo"
     void AbreJogo(); // "Abrir...": the question, the dialog, then the file
-    // Opens a game file over the current one (the first command-line argument, palpitron-cli). A file
-    // that cannot be read is reported and changes nothing; false then.
+    // Opens a game file over the current one (the first command-line argument, palpitron-cli), with
+    // the card file beside it. A file that cannot be read is reported and changes nothing; false then.
     bool AbreJogo(const QString& arquivo);
     void SalvaJogo();     // "Salvar": the game's file, or the dialog while there is none
     void SalvaJogoComo(); // "Salvar Como..."
     // Writes the game to a file without asking (the dialog's answer): false, after the error, when it
     // could not be replaced; the old file and the modified state are then as they were.
     bool GravaJogo(const QString& arquivo);
-    // LimpaJogo: the whole new-game reset.
+    // LimpaJogo: the whole new-game reset (models, counters, cards, file names).
     void LimpaJogo();
 
-    // The card list's part of the game commands, until the card list lives here.
-    struct Ganchos {
-        std::function<void()> limpaVolantes;                      // a new game
-        std::function<void()> antesDeCarregar;                    // the hover texts cleared
-        std::function<void()> antesDeGravar;                      // counters brought into the game
-        std::function<void(const QString& arquivo)> abreVolantes; // the card file beside a game
-        std::function<void(const QString& arquivo)> salvaVolantes;
-    };
-    void DefineGanchos(Ganchos ganchos) { m_ganchos = std::move(ganchos); }
+    // --- The card list -------------------------------------------------------------------------
+    // The list (SLApostas) and the model its views show; the list changes only through the model.
+    const ListaCartoes& cartoes() const;
+    ModeloCartoes* modeloCartoes() const { return m_modeloCartoes; }
+    // The card file "Salvar" writes to, the one last opened or saved; empty when none.
+    QString arquivoVolantes() const { return m_arquivoVolantes; }
+    // "Aposta Mínima" is available: the last recount found a card under the minimum.
+    bool apostaMinima() const { return m_apostaMinima; }
+
+    void AbreVolantes(); // "Abrir..." of the card list
+    // AbreVolantes: the list becomes the file's cards. False, with nothing changed, when the file does
+    // not exist or is refused (a refused file is reported).
+    bool AbreVolantes(const QString& arquivo);
+    void SalvaVolantes();     // "Salvar": the card file, or the dialog while there is none
+    void SalvaVolantesComo(); // "Salvar Como...": the filter chosen decides the format
+    // Writes the cards to a card file (or the "Texto 1X2" export, which never becomes the card file);
+    // false after the error.
+    bool GravaVolantes(const QString& arquivo, bool texto1X2 = false);
+    void AdicionaVolantes(); // "Adicionar Volantes..."
+    // "Excluir" of a row of the card list's model; false when there is no such row.
+    bool ExcluiVolante(int linha);
+    // A new list in place of the current one, shown and counted (the generation commands).
+    void SubstituiVolantes(std::vector<Cartao> cartoes);
+    // Recounts the three counters under the list and the "Aposta Mínima" switch
+    // (AtualizaInformacoesCartoes).
+    void AtualizaInformacoesCartoes();
+    void DefineApostaMinima(bool habilitada);
 
 signals:
     void modificadoAlterado(bool modificado);
+    void contadoresAlterados();
+    void valorApostaAlterado(double valor);
+    void quantidadeMinimaApostasAlterada(int quantidade);
     void arquivoJogoAlterado(const QString& arquivo);
+    void arquivoVolantesAlterado(const QString& arquivo);
+    void apostaMinimaAlterada(bool habilitada);
+    // The status line: a text beside the progress bar (empty clears it), and the bar in thousandths.
+    void mensagem(const QString& texto);
+    void progresso(int milesimos);
 
 private:
     void DefineArquivoJogo(const QString& arquivo);
     void Carrega(const QString& arquivo, const ProfileFile& perfil);
-    void SalvaJogo(bool perguntarNome);
+    // "Salvar" (tag 0) and "Salvar Como..." (tag 1) of the game and of the card list.
+    void SalvarJogo1Click(int tag);
+    void DefineArquivoVolantes(const QString& arquivo);
+    void BSalvarComoVolantesClick(int tag);
+    bool LeVolantes(const QString& arquivo, std::vector<Cartao>& cartoes);
+    QString PastaVolantes() const;
+    void LimpaVolantes();
 
     Jogo* m_jogo;
+    ModeloCartoes* m_modeloCartoes;
     InterlocutorAusente m_ausente;
     Interlocutor* m_interlocutor = &m_ausente;
-    Ganchos m_ganchos;
     bool m_modificado = false;
+    double m_valorAposta = 0.5;
+    int m_quantidadeMinimaApostas = 2;
+    bool m_apostaMinima = false;
+
     QString m_arquivoJogo;
-    QString m_arquivoAbrir; // the name the open dialog keeps between uses
+    QString m_arquivoAbrir; // the name the game's open dialog keeps between uses
     QString m_pastaJogos;
+    QString m_arquivoVolantes;
+    QString m_pastaVolantes;     // where the card dialogs start once a card file was used
+    QString m_volantesPropostos; // what "Salvar Como..." proposes until the next save or dialog
 };

@@ -23,9 +23,10 @@ public:
 
     // A question titled "Confirmação": "Sim" / "Não", and "Cancelar" when asked for.
     virtual Resposta Pergunta(const QString& texto, bool comCancelar) = 0;
-    // The file chosen, empty when the dialog was cancelled.
+    // The file chosen, empty when the dialog was cancelled. Saving, *filtro (when given) gets the
+    // filter chosen, one of the entries of the dialog's filter.
     virtual QString Abrir(const Dialogo& dialogo) = 0;
-    virtual QString Salvar(const Dialogo& dialogo) = 0;
+    virtual QString Salvar(const Dialogo& dialogo, QString* filtro = nullptr) = 0;
     // Boxes titled "Erro", "Informação" and "Aviso".
     virtual void Erro(const QString& texto) = 0;
     virtual void Informacao(const QString& texto) = 0;
@@ -40,7 +41,7 @@ public:
         return comCancelar ? Resposta::Cancelar : Resposta::Nao;
     }
     QString Abrir(const Dialogo&) override { return {}; }
-    QString Salvar(const Dialogo&) override { return {}; }
+    QString Salvar(const Dialogo&, QString*) override { return {}; }
     void Erro(const QString&) override {}
     void Informacao(const QString&) override {}
     void Aviso(const QString&) override {}

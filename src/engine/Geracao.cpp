@@ -25,10 +25,10 @@ bool Filtra(const std::vector<Cartao>& entrada, std::vector<Cartao>& saida, cons
     Mensagem(a, Geracao::AplicandoRestricoes);
     if (!filtro(entrada, saida)) return false;
     totais = Conta(saida, p, a);
-    Contadores::Preenche(c.ApostasDepois, c.VolantesDepois, c.ValorDepois, totais, qint64(saida.size()),
-                         p.valorAposta);
-    c.Desconto = TextoDeDesconto(c.ApostasAntes, totais.apostas);
-    c.copiaParaVolantes(c.ApostasDepois, c.VolantesDepois, c.ValorDepois);
+    Contadores::Preenche(c.ApostasDepois, c.VolantesDepois, c.ValorDepois, totais.apostas,
+                         qint64(saida.size()), p.valorAposta);
+    c.Desconto = Contadores::Reducao(c.ApostasAntes, totais.apostas);
+    c.CopiaParaVolantes(c.ApostasDepois, c.VolantesDepois, c.ValorDepois);
     return true;
 }
 
@@ -71,9 +71,9 @@ ResultadoGeracao GeraVolantes(const EntradaGeracao& entrada, const ParametrosGer
 
     Contadores c;
     TotaisDeApostas totais = Conta(*gerados, parametros, acompanhamento);
-    Contadores::Preenche(c.ApostasAntes, c.VolantesAntes, c.ValorAntes, totais, qint64(gerados->size()),
-                         parametros.valorAposta);
-    c.copiaParaVolantes(c.ApostasAntes, c.VolantesAntes, c.ValorAntes);
+    Contadores::Preenche(c.ApostasAntes, c.VolantesAntes, c.ValorAntes, totais.apostas,
+                         qint64(gerados->size()), parametros.valorAposta);
+    c.CopiaParaVolantes(c.ApostasAntes, c.VolantesAntes, c.ValorAntes);
 
     if (filtro) {
         std::vector<Cartao> filtrados;
@@ -88,7 +88,7 @@ ResultadoGeracao GeraVolantes(const EntradaGeracao& entrada, const ParametrosGer
         r.cartoes = std::move(*gerados);
     }
     Mensagem(acompanhamento, QString());
-    c.Tempo = TextoDeTempo(relogio.elapsed());
+    c.Tempo = Contador::Tempo(relogio.elapsed());
     r.contadores = c;
     r.apostaMinima = totais.abaixoDoMinimo > 0;
     return r;
@@ -119,10 +119,10 @@ ResultadoGeracao AplicaRestricoes(const std::vector<Cartao>& atual, const Parame
     }
     Mensagem(acompanhamento, QString());
     const TotaisDeApostas totais = Conta(r.cartoes, parametros, acompanhamento);
-    Contadores::Preenche(c.ApostasAgrupamento, c.VolantesAgrupados, c.ValorAgrupamento, totais,
+    Contadores::Preenche(c.ApostasAgrupamento, c.VolantesAgrupados, c.ValorAgrupamento, totais.apostas,
                          qint64(r.cartoes.size()), parametros.valorAposta);
-    c.copiaParaVolantes(c.ApostasAgrupamento, c.VolantesAgrupados, c.ValorAgrupamento);
-    c.Tempo = TextoDeTempoComMilissegundos(relogio.elapsed());
+    c.CopiaParaVolantes(c.ApostasAgrupamento, c.VolantesAgrupados, c.ValorAgrupamento);
+    c.Tempo = Contador::TempoComMilissegundos(relogio.elapsed());
     r.contadores = c;
     r.apostaMinima = totais.abaixoDoMinimo > 0;
     return r;

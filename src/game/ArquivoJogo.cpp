@@ -170,9 +170,10 @@ void ArquivoJogo::Escreve(const Jogo& jogo, ProfileFile& p, const QString& arqui
         p.writeInteger(SRestricoes, L(f.minimo), r.valor(L(f.nomeMinimo)));
         p.writeInteger(SRestricoes, L(f.maximo), r.valor(L(f.nomeMaximo)));
     }
-    const InformacoesJogo& info = jogo.informacoes();
-    for (int i = 0; i < InformacoesJogo::Quantidade; ++i)
-        p.writeString(SInformacoes, L(InformacoesJogo::Chaves[size_t(i)]), info.textos[size_t(i)]);
+    for (int i = 0; i < Contadores::NoArquivo; ++i) {
+        const Contadores::Campo& c = Contadores::Campos()[size_t(i)];
+        p.writeString(SInformacoes, L(c.chave), (jogo.contadores().*c.membro).texto());
+    }
     p.writeString(SInformacoes, QStringLiteral("Arquivo .vol"), QFileInfo(arquivoVolantes).fileName());
 
     SalvaGrupos(p, jogo.grupos().grupos());
@@ -293,10 +294,13 @@ void ArquivoJogo::CarregaJogo(Jogo& jogo, const ProfileFile& p, const SelecaoCon
         r.Altera(L(f.nomeMaximo), p.readInteger(SRestricoes, L(f.maximo), r.valor(L(f.nomeMaximo))));
     }
 
-    InformacoesJogo info;
-    for (int i = 0; i < InformacoesJogo::Quantidade; ++i)
-        info.textos[size_t(i)] = p.readString(SInformacoes, L(InformacoesJogo::Chaves[size_t(i)]));
-    jogo.DefineInformacoes(info);
+    // The counters of the card list on screen are not the file's.
+    Contadores contadores = jogo.contadores();
+    for (int i = 0; i < Contadores::NoArquivo; ++i) {
+        const Contadores::Campo& c = Contadores::Campos()[size_t(i)];
+        contadores.*c.membro = Contador::DeTexto(c.tipo, p.readString(SInformacoes, L(c.chave)));
+    }
+    jogo.DefineContadores(contadores);
 
     AbreGrupos(p, jogo.grupos(), aviso);
 }

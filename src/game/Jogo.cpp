@@ -21,20 +21,14 @@ void Jogo::conecta() {
     connect(m_grupos, &GruposDeChaves::modificado, this, &Jogo::modificado);
 }
 
-void Jogo::DefineInformacoes(const InformacoesJogo& informacoes) {
-    if (m_informacoes == informacoes) return;
-    m_informacoes = informacoes;
-    emit informacoesAlteradas();
-}
-
-void Jogo::DefineInformacao(const QString& nome, const QString& texto) {
-    InformacoesJogo novas = m_informacoes;
-    novas.define(nome, texto);
-    DefineInformacoes(novas);
+void Jogo::DefineContadores(const Contadores& contadores) {
+    if (m_contadores == contadores) return;
+    m_contadores = contadores;
+    emit contadoresAlterados();
 }
 
 void Jogo::LimpaInformacoes() {
-    DefineInformacoes(InformacoesJogo{});
+    DefineContadores(Contadores{});
 }
 
 void Jogo::LimpaJogo() {

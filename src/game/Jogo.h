@@ -1,6 +1,6 @@
 #pragma once
 
-#include "JogoInformacoes.h"
+#include "Contadores.h"
 
 #include <QObject>
 #include <QString>
@@ -29,10 +29,9 @@ public:
     Restricoes& restricoes() const { return *m_restricoes; }
     GruposDeChaves& grupos() const { return *m_grupos; }
 
-    // The counters of the "Jogo" tab.
-    const InformacoesJogo& informacoes() const { return m_informacoes; }
-    void DefineInformacoes(const InformacoesJogo& informacoes);
-    void DefineInformacao(const QString& nome, const QString& texto);
+    // The counters of the "Jogo" tab and of the card list.
+    const Contadores& contadores() const { return m_contadores; }
+    void DefineContadores(const Contadores& contadores);
     // LimpaInformacoes: every counter empty.
     void LimpaInformacoes();
 
@@ -43,7 +42,7 @@ public:
     void LimpaJogo();
 
 signals:
-    void informacoesAlteradas();
+    void contadoresAlterados();
     // Any model of the game reported a change made by the user (the window's Modificado).
     void modificado();
 
@@ -54,5 +53,5 @@ private:
     Times* m_times;
     Restricoes* m_restricoes;
     GruposDeChaves* m_grupos;
-    InformacoesJogo m_informacoes;
+    Contadores m_contadores;
 };

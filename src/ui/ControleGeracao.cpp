@@ -3,11 +3,11 @@
 #include "DefineSemEvento.h"
 #include "MessageBox.h"
 #include "TMain.h"
-#include "TabVolantes.h"
 #include "TarefaAssincrona.h"
 
 #include "documento/Documento.h"
 
+#include "cards/ModeloCartoes.h"
 #include "engine/Filtro.h"
 #include "game/Grade.h"
 #include "game/Restricoes.h"
@@ -29,8 +29,8 @@ constexpr int EscalaProgresso = 1000;
 
 } // namespace
 
-ControleGeracao::ControleGeracao(TMain* main, TabVolantes* volantes)
-    : QObject(volantes), m_main(main), m_volantes(volantes) {
+ControleGeracao::ControleGeracao(TMain* main, Documento* documento)
+    : QObject(main), m_main(main), m_documento(documento) {
     setObjectName(QStringLiteral("ControleGeracao"));
     m_fabrica = [this](const ProgressoGeracao& progresso) { return FiltroDoJogo(progresso); };
     m_main->installEventFilter(this);
@@ -56,23 +56,19 @@ bool ControleGeracao::eventFilter(QObject* objeto, QEvent* evento) {
     return QObject::eventFilter(objeto, evento);
 }
 
-QLabel* ControleGeracao::Rotulo(const char* nome) const {
-    return m_main->findChild<QLabel*>(QLatin1String(nome));
-}
-
 bool ControleGeracao::ExistemRestricoes() const {
     const bool exclusao = m_exclusao && !m_exclusao().empty();
-    return Filtro::ExistemRestricoes(m_main->RestricoesJogo()->valores(), m_main->GruposJogo()->grupos(),
+    return Filtro::ExistemRestricoes(m_documento->restricoes()->valores(), m_documento->grupos()->grupos(),
                                      exclusao);
 }
 
 FiltroDeRestricoes ControleGeracao::FiltroDoJogo(const ProgressoGeracao& progresso) const {
     if (!ExistemRestricoes()) return {};
     // Copies of the inputs: the user may edit the game while the worker filters.
-    auto valores = m_main->RestricoesJogo()->valores();
-    auto listaGrupos = m_main->GruposJogo()->grupos();
+    auto valores = m_documento->restricoes()->valores();
+    auto listaGrupos = m_documento->grupos()->grupos();
     auto exclusao = m_exclusao ? m_exclusao() : std::vector<Cartao>{};
-    const std::array<int, 14> fixo = m_main->GradeJogo()->entradaGeracao().fixo;
+    const std::array<int, 14> fixo = m_documento->grade()->entradaGeracao().fixo;
     std::atomic<bool>* interromper = &m_main->Interromper;
     return [=](const std::vector<Cartao>& entrada, std::vector<Cartao>& saida) {
         const Filtro filtro(valores, listaGrupos, exclusao, fixo);
@@ -83,74 +79,28 @@ FiltroDeRestricoes ControleGeracao::FiltroDoJogo(const ProgressoGeracao& progres
     };
 }
 
-Contadores ControleGeracao::LeContadores() const {
-    Contadores c;
-    const auto le = [this](const char* nome, QString& texto) {
-        if (const QLabel* l = Rotulo(nome)) texto = l->text();
-    };
-    le("ApostasAntes", c.ApostasAntes);
-    le("VolantesAntes", c.VolantesAntes);
-    le("ValorAntes", c.ValorAntes);
-    le("ApostasDepois", c.ApostasDepois);
-    le("VolantesDepois", c.VolantesDepois);
-    le("ValorDepois", c.ValorDepois);
-    le("Desconto", c.Desconto);
-    le("Tempo", c.Tempo);
-    le("ApostasAgrupamento", c.ApostasAgrupamento);
-    le("VolantesAgrupados", c.VolantesAgrupados);
-    le("ValorAgrupamento", c.ValorAgrupamento);
-    le("ApostasVolantes", c.ApostasVolantes);
-    le("QuantidadeVolantes", c.QuantidadeVolantes);
-    le("ValorVolantes", c.ValorVolantes);
-    return c;
-}
-
-void ControleGeracao::EscreveContadores(const Contadores& c) {
-    const auto escreve = [this](const char* nome, const QString& texto) {
-        if (QLabel* l = Rotulo(nome)) l->setText(texto);
-    };
-    escreve("ApostasAntes", c.ApostasAntes);
-    escreve("VolantesAntes", c.VolantesAntes);
-    escreve("ValorAntes", c.ValorAntes);
-    escreve("ApostasDepois", c.ApostasDepois);
-    escreve("VolantesDepois", c.VolantesDepois);
-    escreve("ValorDepois", c.ValorDepois);
-    escreve("Desconto", c.Desconto);
-    escreve("Tempo", c.Tempo);
-    escreve("ApostasAgrupamento", c.ApostasAgrupamento);
-    escreve("VolantesAgrupados", c.VolantesAgrupados);
-    escreve("ValorAgrupamento", c.ValorAgrupamento);
-    escreve("ApostasVolantes", c.ApostasVolantes);
-    escreve("QuantidadeVolantes", c.QuantidadeVolantes);
-    escreve("ValorVolantes", c.ValorVolantes);
-}
-
-void ControleGeracao::LimpaInformacoes() {
-    EscreveContadores(Contadores());
-}
-
 void ControleGeracao::LimpaConferencia() {
     if (m_limpaConferencia) m_limpaConferencia();
 }
 
 void ControleGeracao::BGerarClick() {
     if (m_executando) return;
-    if (m_main->GradeJogo()->jogosComPalpite() != Grade::Jogos) {
+    if (m_documento->grade()->jogosComPalpite() != Grade::Jogos) {
         MessageBox::Informacao(m_main, Geracao::JogosSemPalpite);
         return;
     }
-    const Contadores atuais = LeContadores();
+    const Contadores atuais = m_documento->contadores();
     Inicia();
-    LimpaInformacoes();
+    m_documento->DefineContadores({});
     m_main->repaint();
 
-    const EntradaGeracao entrada = m_main->GradeJogo()->entradaGeracao();
-    const ParametrosGeracao parametros{m_main->ValorAposta, m_main->QuantidadeMinimaApostas,
-                                       m_volantes->Ordem()};
+    const EntradaGeracao entrada = m_documento->grade()->entradaGeracao();
+    const ParametrosGeracao parametros{m_documento->valorAposta(), m_documento->quantidadeMinimaApostas(),
+                                       m_documento->cartoes().ordem()};
     AcompanhamentoGeracao acompanhamento = Acompanhamento();
     const FiltroDeRestricoes filtro = m_fabrica ? m_fabrica(acompanhamento.progresso) : FiltroDeRestricoes();
     std::atomic<bool>* interromper = &m_main->Interromper;
-    const bool ordenada = m_volantes->SLApostas().ordenada();
+    const bool ordenada = m_documento->cartoes().ordenada();
     m_futuro = TarefaAssincrona::Executa(
         this,
         [=] {
@@ -162,18 +112,18 @@ void ControleGeracao::BGerarClick() {
 
 void ControleGeracao::AplicarRestries1Click() {
     if (m_executando) return;
-    const Contadores atuais = LeContadores();
+    const Contadores atuais = m_documento->contadores();
     Inicia();
     m_main->repaint();
 
     // The worker reads its own copy; the list on screen stays whole until the outcome is known.
-    auto cartoes = std::make_shared<const std::vector<Cartao>>(m_volantes->Cartoes());
-    const ParametrosGeracao parametros{m_main->ValorAposta, m_main->QuantidadeMinimaApostas,
-                                       m_volantes->Ordem()};
+    auto cartoes = std::make_shared<const std::vector<Cartao>>(m_documento->cartoes().cartoes());
+    const ParametrosGeracao parametros{m_documento->valorAposta(), m_documento->quantidadeMinimaApostas(),
+                                       m_documento->cartoes().ordem()};
     AcompanhamentoGeracao acompanhamento = Acompanhamento();
     const FiltroDeRestricoes filtro = m_fabrica ? m_fabrica(acompanhamento.progresso) : FiltroDeRestricoes();
     const std::atomic<bool>* interromper = &m_main->Interromper;
-    const bool ordenada = m_volantes->SLApostas().ordenada();
+    const bool ordenada = m_documento->cartoes().ordenada();
     m_futuro = TarefaAssincrona::Executa(
         this,
         [=] {
@@ -187,7 +137,7 @@ void ControleGeracao::AplicarRestries1Click() {
 void ControleGeracao::Inicia() {
     m_executando = true;
     WaitCursorOn();
-    m_main->documento()->DefineModificado(true);
+    m_documento->DefineModificado(true);
     LimpaConferencia();
     BloqueiaComandos(true);
 }
@@ -225,12 +175,12 @@ void ControleGeracao::Conclui(Comando comando, Desfecho desfecho) {
     if (resultado.desfecho == DesfechoGeracao::Recusada) {
         MessageBox::Informacao(m_main, resultado.mensagem);
     } else if (concluido) {
-        m_volantes->SubstituiLista(std::move(desfecho.lista));
+        m_documento->modeloCartoes()->Substitui(std::move(desfecho.lista));
     }
-    EscreveContadores(resultado.contadores);
+    m_documento->DefineContadores(resultado.contadores);
     // An interrupted generation hands back the counters as they were and leaves the list alone, so
     // the switch keeps its state; "Aplicar Restrições" recounts the list it kept.
-    if (concluido || comando == Comando::Aplicar) m_volantes->HabilitaApostaMinima(resultado.apostaMinima);
+    if (concluido || comando == Comando::Aplicar) m_documento->DefineApostaMinima(resultado.apostaMinima);
     m_main->ProgressBar1()->setValue(0);
     BloqueiaComandos(false);
     WaitCursorOff();

@@ -11,9 +11,8 @@
 #include <functional>
 #include <vector>
 
-class QLabel;
+class Documento;
 class TMain;
-class TabVolantes;
 
 // The window side of "Gerar Volantes" and "Aplicar Restrições": takes what the commands read from the
 // window, runs them on a worker thread (so the window keeps painting and Esc reaches TMain's
@@ -28,7 +27,7 @@ public:
     // progress through `progresso`.
     using FabricaDeFiltro = std::function<FiltroDeRestricoes(const ProgressoGeracao& progresso)>;
 
-    ControleGeracao(TMain* main, TabVolantes* volantes);
+    ControleGeracao(TMain* main, Documento* documento);
     // Waits for a running command, after asking it to stop, so the worker never outlives the window.
     ~ControleGeracao() override;
 
@@ -36,12 +35,6 @@ public:
 
     // True when a restriction is switched on, a group holds a key or the exclusion list has items.
     bool ExistemRestricoes() const;
-
-    // The counter labels: those of the "Jogo" tab's boxes and those under the card list.
-    Contadores LeContadores() const;
-    void EscreveContadores(const Contadores& c);
-    // Empties every counter label.
-    void LimpaInformacoes();
 
     // Replaces the filter the commands use; the game's own filter (FiltroDoJogo) is the default.
     void DefineFabricaDeFiltro(FabricaDeFiltro fabrica) { m_fabrica = std::move(fabrica); }
@@ -75,7 +68,6 @@ private:
     };
     static Desfecho Prepara(ResultadoGeracao resultado, bool ordenada);
 
-    QLabel* Rotulo(const char* nome) const;
     void Inicia();
     AcompanhamentoGeracao Acompanhamento();
     void Conclui(Comando comando, Desfecho desfecho);
@@ -84,7 +76,7 @@ private:
     void Interrompe();
 
     TMain* m_main;
-    TabVolantes* m_volantes;
+    Documento* m_documento;
     FabricaDeFiltro m_fabrica;
     std::function<std::vector<Cartao>()> m_exclusao;
     std::function<void()> m_limpaConferencia;

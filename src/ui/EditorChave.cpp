@@ -5,9 +5,9 @@
 #include "FileDialog.h"
 #include "ImageListChaves.h"
 #include "MessageBox.h"
-#include "TMain.h"
 #include "ValidadorDescricao.h"
 
+#include "documento/Documento.h"
 #include "keys/ArquivoDeChaves.h"
 #include "keys/GruposDeChaves.h"
 
@@ -44,8 +44,8 @@ void MostraValor(QSpinBox* spin, int valor) {
 
 } // namespace
 
-EditorChave::EditorChave(TMain* main, GruposDeChaves* grupos, QWidget* parent)
-    : QGroupBox(parent), m_main(main), m_grupos(grupos) {
+EditorChave::EditorChave(Documento* documento, QWidget* parent)
+    : QGroupBox(parent), m_documento(documento), m_grupos(documento->grupos()) {
     setObjectName(QStringLiteral("GroupBoxChave"));
 
     m_combo = new QComboBox(this);
@@ -217,16 +217,16 @@ void EditorChave::MaxMargemChange() {
 void EditorChave::BSalvarChavesClick() {
     const Grupo* g = m_grupos->grupoAtual();
     if (!g || g->chaves.empty()) return;
-    const QString nome = FileDialog::Salvar(m_main, QStringLiteral("Salvar Chaves"), m_main->PastaJogos(),
-                                            FiltroChaves, QStringLiteral("chv"));
+    const QString nome = FileDialog::Salvar(window(), QStringLiteral("Salvar Chaves"),
+                                            m_documento->pastaJogos(), FiltroChaves, QStringLiteral("chv"));
     if (nome.isEmpty()) return;
     QString erro;
-    if (!SalvaChaves(nome, *g, &erro)) MessageBox::Erro(m_main, erro);
+    if (!SalvaChaves(nome, *g, &erro)) MessageBox::Erro(window(), erro);
 }
 
 void EditorChave::BAbrirChavesClick() {
     const QString nome =
-        FileDialog::Abrir(m_main, QStringLiteral("Abrir Chaves"), m_main->PastaJogos(), FiltroChaves);
+        FileDialog::Abrir(window(), QStringLiteral("Abrir Chaves"), m_documento->pastaJogos(), FiltroChaves);
     if (nome.isEmpty()) return;
     QString erro;
     // The dialog only offers existing files; one gone since would read as an empty file.
@@ -234,8 +234,8 @@ void EditorChave::BAbrirChavesClick() {
         erro = QStringLiteral("Não foi possível ler \"%1\": o arquivo não existe.").arg(nome);
     QString aviso;
     if (!erro.isEmpty() || !AbreChaves(nome, *m_grupos, &erro, &aviso)) {
-        MessageBox::Erro(m_main, erro);
+        MessageBox::Erro(window(), erro);
         return;
     }
-    if (!aviso.isEmpty()) MessageBox::Aviso(m_main, aviso);
+    if (!aviso.isEmpty()) MessageBox::Aviso(window(), aviso);
 }

@@ -12,7 +12,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
-class TMain;
+class Documento;
 
 // The key editor of the " Chaves" tab (GroupBoxChave, captioned with the chosen group): the choice of
 // key, its enabled flag, hit range and margin with the maximum score beside them, its type and
@@ -22,7 +22,7 @@ class TMain;
 class EditorChave : public QGroupBox {
     Q_OBJECT
 public:
-    EditorChave(TMain* main, GruposDeChaves* grupos, QWidget* parent = nullptr);
+    EditorChave(Documento* documento, QWidget* parent = nullptr);
 
     QComboBox* ComboChaves() const { return m_combo; }
 
@@ -48,7 +48,7 @@ private:
     void CriaLimites();
     void DefineTipo(bool positiva, bool negativa);
 
-    TMain* m_main;
+    Documento* m_documento;
     GruposDeChaves* m_grupos;
     QComboBox* m_combo = nullptr;
     QCheckBox* m_ativa = nullptr;

@@ -5,9 +5,9 @@
 #include "FileDialog.h"
 #include "ImageListChaves.h"
 #include "MessageBox.h"
-#include "TMain.h"
 #include "ValidadorDescricao.h"
 
+#include "documento/Documento.h"
 #include "keys/ArquivoDeChaves.h"
 #include "keys/GruposDeChaves.h"
 
@@ -28,8 +28,9 @@ const QString FiltroGrupos = QStringLiteral("Grupos (*.grc)");
 
 } // namespace
 
-EditorGrupo::EditorGrupo(TMain* main, GruposDeChaves* grupos, QWidget* parent)
-    : QGroupBox(QStringLiteral(" Grupos de Chaves "), parent), m_main(main), m_grupos(grupos) {
+EditorGrupo::EditorGrupo(Documento* documento, QWidget* parent)
+    : QGroupBox(QStringLiteral(" Grupos de Chaves "), parent), m_documento(documento),
+      m_grupos(documento->grupos()) {
     setObjectName(QStringLiteral("GroupBoxGrupos"));
 
     m_combo = new QComboBox(this);
@@ -127,16 +128,16 @@ void EditorGrupo::MaxMargensChange() {
 
 void EditorGrupo::BSalvarGruposClick() {
     if (m_grupos->grupos().empty()) return;
-    const QString nome = FileDialog::Salvar(m_main, QStringLiteral("Salvar Grupos de Chaves"),
-                                            m_main->PastaJogos(), FiltroGrupos, QStringLiteral("grc"));
+    const QString nome = FileDialog::Salvar(window(), QStringLiteral("Salvar Grupos de Chaves"),
+                                            m_documento->pastaJogos(), FiltroGrupos, QStringLiteral("grc"));
     if (nome.isEmpty()) return;
     QString erro;
-    if (!SalvaGrupos(nome, m_grupos->grupos(), &erro)) MessageBox::Erro(m_main, erro);
+    if (!SalvaGrupos(nome, m_grupos->grupos(), &erro)) MessageBox::Erro(window(), erro);
 }
 
 void EditorGrupo::BAbrirGruposClick() {
-    const QString nome = FileDialog::Abrir(m_main, QStringLiteral("Abrir Grupos de Chaves"),
-                                           m_main->PastaJogos(), FiltroGrupos);
+    const QString nome = FileDialog::Abrir(window(), QStringLiteral("Abrir Grupos de Chaves"),
+                                           m_documento->pastaJogos(), FiltroGrupos);
     if (nome.isEmpty()) return;
     QString erro;
     // The dialog only offers existing files; one gone since would read as an empty file.
@@ -144,8 +145,8 @@ void EditorGrupo::BAbrirGruposClick() {
         erro = QStringLiteral("Não foi possível ler \"%1\": o arquivo não existe.").arg(nome);
     QString aviso;
     if (!erro.isEmpty() || !AbreGrupos(nome, *m_grupos, &erro, &aviso)) {
-        MessageBox::Erro(m_main, erro);
+        MessageBox::Erro(window(), erro);
         return;
     }
-    if (!aviso.isEmpty()) MessageBox::Aviso(m_main, aviso);
+    if (!aviso.isEmpty()) MessageBox::Aviso(window(), aviso);
 }

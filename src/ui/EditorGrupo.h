@@ -10,7 +10,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
-class TMain;
+class Documento;
 
 // The box " Grupos de Chaves " of the " Chaves" tab: the choice of group, its enabled flag, margin
 // range and description, "Novo" / "Excluir", and the groups file ("Salvar..." / "Abrir..."). A view
@@ -19,7 +19,7 @@ class TMain;
 class EditorGrupo : public QGroupBox {
     Q_OBJECT
 public:
-    EditorGrupo(TMain* main, GruposDeChaves* grupos, QWidget* parent = nullptr);
+    EditorGrupo(Documento* documento, QWidget* parent = nullptr);
 
     QComboBox* ComboGrupos() const { return m_combo; }
 
@@ -37,7 +37,7 @@ public slots:
     void Atualiza();
 
 private:
-    TMain* m_main;
+    Documento* m_documento;
     GruposDeChaves* m_grupos;
     QComboBox* m_combo = nullptr;
     QCheckBox* m_ativo = nullptr;

@@ -18,10 +18,10 @@ QString InterlocutorJanela::Abrir(const Dialogo& d) {
     return FileDialog::Abrir(m_janela, d.titulo, d.pasta, d.filtro);
 }
 
-QString InterlocutorJanela::Salvar(const Dialogo& d) {
+QString InterlocutorJanela::Salvar(const Dialogo& d, QString* filtro) {
     // A proposed name opens the dialog on it; otherwise the dialog opens on the folder.
     return FileDialog::Salvar(m_janela, d.titulo, d.arquivo.isEmpty() ? d.pasta : d.arquivo, d.filtro,
-                              d.extensao);
+                              d.extensao, filtro);
 }
 
 void InterlocutorJanela::Erro(const QString& texto) {

@@ -12,7 +12,7 @@ public:
 
     Resposta Pergunta(const QString& texto, bool comCancelar) override;
     QString Abrir(const Dialogo& dialogo) override;
-    QString Salvar(const Dialogo& dialogo) override;
+    QString Salvar(const Dialogo& dialogo, QString* filtro) override;
     void Erro(const QString& texto) override;
     void Informacao(const QString& texto) override;
     void Aviso(const QString& texto) override;

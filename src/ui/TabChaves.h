@@ -6,14 +6,14 @@ class EditorChave;
 class EditorGrupo;
 class GradeChaves;
 class GruposDeChaves;
-class TMain;
+class Documento;
 
 // The " Chaves" tab: the key grid beside the group editor and the key editor, views of the game's key
 // groups (Grupos, held by the main window); every user edit of them sets Modificado.
 class TabChaves : public QWidget {
     Q_OBJECT
 public:
-    explicit TabChaves(TMain* main, QWidget* parent = nullptr);
+    explicit TabChaves(Documento* documento, QWidget* parent = nullptr);
 
     GruposDeChaves* Grupos() const { return m_grupos; }
     GradeChaves* PanelChaves() const { return m_grade; }
@@ -21,7 +21,6 @@ public:
     EditorChave* GroupBoxChave() const { return m_editorChave; }
 
 private:
-    TMain* m_main;
     GruposDeChaves* m_grupos;
     GradeChaves* m_grade = nullptr;
     EditorGrupo* m_editorGrupo = nullptr;

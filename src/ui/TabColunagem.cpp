@@ -4,8 +4,8 @@
 #include "PercentuaisGrade.h"
 #include "RotuloContador.h"
 #include "SpinEdit.h"
-#include "TMain.h"
 
+#include "documento/Documento.h"
 #include "game/Restricoes.h"
 
 #include <QCheckBox>
@@ -45,15 +45,15 @@ QGroupBox* Grupo(QWidget* pai, const QString& nome, int x, int y, int largura, i
 
 } // namespace
 
-TabColunagem::TabColunagem(TMain* main, QWidget* parent)
-    : QWidget(parent), m_main(main), m_restricoes(main->RestricoesJogo()) {
+TabColunagem::TabColunagem(Documento* documento, QWidget* parent)
+    : QWidget(parent), m_restricoes(documento->restricoes()) {
     setObjectName(QStringLiteral("TabColunagem"));
 
     m_panel = new QFrame(this);
     m_panel->setObjectName(QStringLiteral("Panel3"));
     m_panel->setGeometry(7, 5, 608, 399);
 
-    m_grade = new PercentuaisGrade(m_restricoes, main->TimesJogo(), m_panel);
+    m_grade = new PercentuaisGrade(m_restricoes, documento->times(), m_panel);
     m_grade->setGeometry(0, 0, 289, 359);
     CriaSomas(m_panel);
     CriaColunas(m_panel);

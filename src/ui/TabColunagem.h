@@ -12,7 +12,7 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 class Restricoes;
-class TMain;
+class Documento;
 
 // The " Percentuais / Colunagem" tab: the percentage grid with its sums on the left, the column
 // restrictions (quantities, runs, interruptions, column changes, diagonals, runs by length) on the
@@ -21,7 +21,7 @@ class TMain;
 class TabColunagem : public QWidget {
     Q_OBJECT
 public:
-    explicit TabColunagem(TMain* main, QWidget* parent = nullptr);
+    explicit TabColunagem(Documento* documento, QWidget* parent = nullptr);
 
     Restricoes* RestricoesJogo() const { return m_restricoes; }
     PercentuaisGrade* GradePercentuais() const { return m_grade; }
@@ -47,7 +47,6 @@ private:
     void CriaSeguidas(QWidget* pai);
     void CriaSomas(QWidget* pai);
 
-    TMain* m_main;
     Restricoes* m_restricoes;
     QFrame* m_panel = nullptr;
     PercentuaisGrade* m_grade = nullptr;

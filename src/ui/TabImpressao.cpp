@@ -1,10 +1,8 @@
 #include "TabImpressao.h"
 
-#include "TMain.h"
-
 #include "core/Configuracoes.h"
 
-TabImpressao::TabImpressao(TMain* main, QWidget* parent) : QWidget(parent), m_main(main) {
+TabImpressao::TabImpressao(Documento* documento, QWidget* parent) : QWidget(parent), m_documento(documento) {
     setObjectName(QStringLiteral("TabImpressao"));
 }
 

@@ -3,13 +3,13 @@
 #include <QWidget>
 
 class Configuracoes;
-class TMain;
+class Documento;
 
 // Page of the main window's tabs: printing of card ranges.
 class TabImpressao : public QWidget {
     Q_OBJECT
 public:
-    explicit TabImpressao(TMain* main, QWidget* parent = nullptr);
+    explicit TabImpressao(Documento* documento, QWidget* parent = nullptr);
 
     // The printing keys of the settings file travel through this page's controls: shown at start,
     // collected at shutdown. Until the controls exist the values read pass through unchanged.
@@ -17,5 +17,5 @@ public:
     void GravaConfiguracoes(Configuracoes& cfg) const;
 
 private:
-    TMain* m_main;
+    Documento* m_documento;
 };

@@ -5,10 +5,10 @@
 #include "PainelGrade.h"
 #include "RotuloContador.h"
 #include "SpinEdit.h"
-#include "TMain.h"
 
 #include "core/Configuracoes.h"
 #include "core/Regional.h"
+#include "documento/Documento.h"
 #include "game/Grade.h"
 
 #include <QComboBox>
@@ -55,10 +55,11 @@ QPushButton* Botao(const QString& nome, const QString& texto, QWidget* pai, int 
 
 } // namespace
 
-TabJogo::TabJogo(TMain* main, QWidget* parent) : QWidget(parent), m_main(main), m_grade(main->GradeJogo()) {
+TabJogo::TabJogo(Documento* documento, QWidget* parent)
+    : QWidget(parent), m_documento(documento), m_grade(documento->grade()) {
     setObjectName(QStringLiteral("TabJogo"));
 
-    m_painel = new PainelGrade(m_grade, main->TimesJogo(), this);
+    m_painel = new PainelGrade(m_grade, documento->times(), this);
     m_painel->setGeometry(7, 5, 322, 366);
 
     m_labelSDT = new RotuloContador(this);
@@ -75,8 +76,12 @@ TabJogo::TabJogo(TMain* main, QWidget* parent) : QWidget(parent), m_main(main), 
 
     connect(m_grade, &Grade::contadoresMudaram, this, &TabJogo::AtualizaContadores);
     connect(m_grade, &Grade::letrasMudaram, this, &TabJogo::AtualizaLetras);
+    connect(m_documento, &Documento::contadoresAlterados, this, &TabJogo::MostraInformacoes);
+    connect(m_documento, &Documento::arquivoJogoAlterado, this,
+            [this](const QString& arquivo) { HabilitaSalvar(!arquivo.isEmpty()); });
     AtualizaContadores();
     AtualizaLetras();
+    MostraInformacoes();
 }
 
 void TabJogo::CriaChavesBasicas() {
@@ -147,7 +152,7 @@ void TabJogo::CriaInformacoes() {
     QFont negrito = m_bGerar->font();
     negrito.setBold(true);
     m_bGerar->setFont(negrito);
-    connect(m_bGerar, &QPushButton::clicked, m_main, &TMain::BGerarClick);
+    connect(m_bGerar, &QPushButton::clicked, this, &TabJogo::BGerarClick);
 
     auto* grupo = new QGroupBox(this);
     grupo->setObjectName(QStringLiteral("GroupBoxInformacoes"));
@@ -190,6 +195,7 @@ void TabJogo::CriaInformacoes() {
             const int x = legenda->x() + legenda->width() + 3;
             valor->setGeometry(x, y, grupo->width() - 5 - x, 15);
             valor->setObjectName(QLatin1String(l.nome));
+            m_informacoes << valor;
             valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             y += 15;
         }
@@ -237,7 +243,7 @@ void TabJogo::CriaBotoes() {
     auto* bConcursos = Botao(QStringLiteral("BConcursos"), QStringLiteral("..."), this, 304, 379, 25);
     bConcursos->setFixedHeight(22);
     bConcursos->setToolTip(QStringLiteral("Cadastro de Concursos"));
-    connect(bConcursos, &QPushButton::clicked, m_main, &TMain::BConcursosClick);
+    connect(bConcursos, &QPushButton::clicked, this, &TabJogo::BConcursosClick);
 
     auto* bAbrir = Botao(QStringLiteral("BAbrirJogo"), QStringLiteral("Abrir..."), this, 338, 346);
     m_bSalvarJogo = Botao(QStringLiteral("BSalvarJogo"), QStringLiteral("Salvar"), this, 428, 346);
@@ -247,10 +253,10 @@ void TabJogo::CriaBotoes() {
     auto* bTimes = Botao(QStringLiteral("BTimes"), QStringLiteral("Times..."), this, 338, 377);
     auto* bTodos = Botao(QStringLiteral("BMarcarTodos"), QStringLiteral("Todos"), this, 428, 377);
     auto* bNenhum = Botao(QStringLiteral("BDesmarcarTodos"), QStringLiteral("Nenhum"), this, 518, 377, 96);
-    connect(bAbrir, &QPushButton::clicked, m_main, &TMain::AbrirJogo1Click);
-    connect(m_bSalvarJogo, &QPushButton::clicked, m_main, &TMain::BSalvarJogoClick);
-    connect(bSalvarComo, &QPushButton::clicked, m_main, &TMain::BSalvaJogoComoClick);
-    connect(bTimes, &QPushButton::clicked, m_main, &TMain::BTimesClick);
+    connect(bAbrir, &QPushButton::clicked, m_documento, qOverload<>(&Documento::AbreJogo));
+    connect(m_bSalvarJogo, &QPushButton::clicked, m_documento, &Documento::SalvaJogo);
+    connect(bSalvarComo, &QPushButton::clicked, m_documento, &Documento::SalvaJogoComo);
+    connect(bTimes, &QPushButton::clicked, this, &TabJogo::BTimesClick);
     connect(bTodos, &QPushButton::clicked, this, [this] { MarcarTodos1Click(true); });
     connect(bNenhum, &QPushButton::clicked, this, [this] { MarcarTodos1Click(false); });
 }
@@ -278,16 +284,16 @@ void TabJogo::CriaPopup() {
     QAction* imprimir = item("ImprimirJogo1", QStringLiteral("Imprimir Jogo..."));
     QAction* documentacao = item("Documentao1", QStringLiteral("Documentação..."));
 
-    connect(novo, &QAction::triggered, m_main, &TMain::Novo1Click);
-    connect(abrir, &QAction::triggered, m_main, &TMain::AbrirJogo1Click);
-    connect(m_salvarJogo1, &QAction::triggered, m_main, &TMain::BSalvarJogoClick);
-    connect(salvarComo, &QAction::triggered, m_main, &TMain::BSalvaJogoComoClick);
-    connect(concursos, &QAction::triggered, m_main, &TMain::BConcursosClick);
-    connect(times, &QAction::triggered, m_main, &TMain::BTimesClick);
+    connect(novo, &QAction::triggered, m_documento, &Documento::Novo);
+    connect(abrir, &QAction::triggered, m_documento, qOverload<>(&Documento::AbreJogo));
+    connect(m_salvarJogo1, &QAction::triggered, m_documento, &Documento::SalvaJogo);
+    connect(salvarComo, &QAction::triggered, m_documento, &Documento::SalvaJogoComo);
+    connect(concursos, &QAction::triggered, this, &TabJogo::BConcursosClick);
+    connect(times, &QAction::triggered, this, &TabJogo::BTimesClick);
     connect(todos, &QAction::triggered, this, [this] { MarcarTodos1Click(true); });
     connect(nenhum, &QAction::triggered, this, [this] { MarcarTodos1Click(false); });
-    connect(imprimir, &QAction::triggered, m_main, &TMain::ImprimirJogo1Click);
-    connect(documentacao, &QAction::triggered, m_main, &TMain::Documentao1Click);
+    connect(imprimir, &QAction::triggered, this, &TabJogo::ImprimirJogo1Click);
+    connect(documentacao, &QAction::triggered, this, &TabJogo::Documentao1Click);
 
     // "Salvar" waits for the game to have a file; the printouts do not exist yet.
     for (QAction* a : {m_salvarJogo1, imprimir, documentacao}) a->setEnabled(false);
@@ -308,6 +314,11 @@ void TabJogo::MarcarTodos1Click(bool marcar) {
 
 void TabJogo::AtualizaContadores() {
     m_labelSDT->setText(m_grade->textoSDT());
+}
+
+void TabJogo::MostraInformacoes() {
+    for (QLabel* l : m_informacoes)
+        if (const Contador* c = m_documento->contadores().campo(l->objectName())) l->setText(c->texto());
 }
 
 void TabJogo::AtualizaLetras() {
@@ -340,20 +351,18 @@ void TabJogo::GravaConfiguracoes(ConfigGeral& cfg) const {
 void TabJogo::EditValorApostaChange() {
     double valor = 0;
     if (!Regional::LeDecimal(m_editValorAposta->text(), &valor)) valor = 0;
-    m_main->ValorAposta = valor;
+    m_documento->DefineValorAposta(valor);
 }
 
 void TabJogo::EditValorApostaExit() {
     double valor = 0;
-    if (!Regional::LeDecimal(m_editValorAposta->text(), &valor)) valor = m_main->ValorAposta;
+    if (!Regional::LeDecimal(m_editValorAposta->text(), &valor)) valor = m_documento->valorAposta();
     const QString texto = Regional::Decimal(valor, 2);
     if (texto != m_editValorAposta->text()) m_editValorAposta->setText(texto);
 }
 
 void TabJogo::EditQuantidadeMinimaApostasChange() {
-    m_main->QuantidadeMinimaApostas = m_upDownQuantidade->value();
-    emit m_main->QuantidadeMinimaApostasAlterada(m_main->QuantidadeMinimaApostas);
-    m_main->update();
+    m_documento->DefineQuantidadeMinimaApostas(m_upDownQuantidade->value());
 }
 
 bool TabJogo::eventFilter(QObject* objeto, QEvent* evento) {

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 struct ConfigGeral;
+class Documento;
 class Grade;
 class PainelGrade;
 class QAction;
@@ -12,15 +13,15 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QSpinBox;
-class TMain;
 
 // The "Jogo" tab: the match grid, the letters A..G with their ranges, the conditioned keys, the draw
-// choice, the bet price, the generate button and the counters. The grid and letter controls are views
-// of the main window's Grade model; the bet price controls write the main window's fields.
+// choice, the bet price, the generate button and the counters. A view of the document: the grid and
+// letter controls show its Grade model, the counters its counters, the bet price controls write its
+// settings, and the game file's buttons run its commands.
 class TabJogo : public QWidget {
     Q_OBJECT
 public:
-    explicit TabJogo(TMain* main, QWidget* parent = nullptr);
+    explicit TabJogo(Documento* documento, QWidget* parent = nullptr);
 
     PainelGrade* Panel1() const { return m_painel; }
     QLabel* LabelSDT() const { return m_labelSDT; }
@@ -38,6 +39,14 @@ public:
     // The bet price controls and their part of section "Configuracao".
     void LeConfiguracoes(const ConfigGeral& cfg);
     void GravaConfiguracoes(ConfigGeral& cfg) const;
+
+signals:
+    // Buttons and menu items whose commands live outside the tab.
+    void BGerarClick();
+    void BTimesClick();
+    void BConcursosClick();
+    void ImprimirJogo1Click();
+    void Documentao1Click();
 
 public slots:
     void EditValorApostaChange();
@@ -58,8 +67,9 @@ private:
     void CriaPopup();
     void AtualizaLetras();
     void AtualizaContadores();
+    void MostraInformacoes();
 
-    TMain* m_main;
+    Documento* m_documento;
     Grade* m_grade;
     PainelGrade* m_painel = nullptr;
     QLabel* m_labelSDT = nullptr;
@@ -71,6 +81,7 @@ private:
     QSpinBox* m_upDownQuantidade = nullptr;
     QMenu* m_popup = nullptr;
     QAction* m_salvarJogo1 = nullptr;
+    QList<QLabel*> m_informacoes;
 
     QLabel* m_contagem[7] = {};
     QSpinBox* m_min[7] = {};

@@ -1,35 +1,18 @@
 #include "TabVolantes.h"
 
-#include "ControleGeracao.h"
-#include "FileDialog.h"
-#include "MessageBox.h"
-#include "TMain.h"
-
-#include "cards/ArquivoCartoes.h"
 #include "cards/ModeloCartoes.h"
 #include "documento/Documento.h"
-#include "game/ArquivoJogo.h"
 
-#include <QEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QPainter>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 
 namespace {
-
-const QString TituloAbrir = QStringLiteral("Abrir Volantes");
-const QString TituloSalvar = QStringLiteral("Salvar Volantes");
-const QString FiltroAbrir = QStringLiteral("Volantes (*.vol)");
-const QString FiltroVolantes = QStringLiteral("Volantes (*.vol)");
-const QString FiltroTexto1X2 = QStringLiteral("Texto 1X2 (*.txt)");
-const QString FiltroSalvar = FiltroVolantes + QStringLiteral(";;") + FiltroTexto1X2;
-const QString ExtensaoVolantes = QStringLiteral("vol");
 
 QLabel* Rotulo(const QString& texto, QWidget* pai, int x, int y, int largura, int altura = 15) {
     auto* l = new QLabel(texto, pai);
@@ -86,19 +69,19 @@ public:
 
 } // namespace
 
-TabVolantes::TabVolantes(TMain* main, QWidget* parent) : QWidget(parent), m_main(main) {
+TabVolantes::TabVolantes(Documento* documento, QWidget* parent)
+    : QWidget(parent), m_documento(documento), m_modelo(documento->modeloCartoes()) {
     setObjectName(QStringLiteral("TabVolantes"));
-    m_modelo = new ModeloCartoes(&m_lista, this);
-    m_modelo->setObjectName(QStringLiteral("SLApostas"));
-    m_modelo->setQuantidadeMinimaApostas(m_main->QuantidadeMinimaApostas);
-    connect(m_main, &TMain::QuantidadeMinimaApostasAlterada, m_modelo,
-            &ModeloCartoes::setQuantidadeMinimaApostas);
-
     CriaVolantes();
     CriaPopup();
     CriaQuadros();
 
-    m_geracao = new ControleGeracao(m_main, this);
+    connect(m_documento, &Documento::contadoresAlterados, this, &TabVolantes::MostraContadores);
+    connect(m_documento, &Documento::arquivoVolantesAlterado, this, &TabVolantes::MostraArquivo);
+    connect(m_documento, &Documento::apostaMinimaAlterada, this, &TabVolantes::MostraApostaMinima);
+    MostraContadores();
+    MostraArquivo(m_documento->arquivoVolantes());
+    MostraApostaMinima(m_documento->apostaMinima());
 }
 
 void TabVolantes::CriaVolantes() {
@@ -112,7 +95,6 @@ void TabVolantes::CriaVolantes() {
     negrito.setBold(true);
     m_labelVolantes->setFont(negrito);
     m_labelVolantes->setAlignment(Qt::AlignCenter);
-    m_labelVolantes->installEventFilter(this);
 
     m_listCartoes = new QListView(grupo);
     m_listCartoes->setObjectName(QStringLiteral("ListCartoes"));
@@ -205,7 +187,7 @@ void TabVolantes::CriaPopup() {
     connect(salvarComo, &QAction::triggered, this, [this] { BSalvarComoVolantesClick(1); });
     connect(m_excluir1, &QAction::triggered, this, &TabVolantes::ExcluirVolante1Click);
     connect(adicionar, &QAction::triggered, this, &TabVolantes::AdicionarVolantes1Click);
-    connect(aplicar, &QAction::triggered, this, &TabVolantes::AplicarRestries1Click);
+    connect(aplicar, &QAction::triggered, this, &TabVolantes::aplicarRestricoes);
 }
 
 void TabVolantes::CriaQuadros() {
@@ -227,94 +209,23 @@ void TabVolantes::CriaQuadros() {
         quadro("GroupBoxConferencia", "LabelConferencia", QStringLiteral("Conferência"), 414, 215);
 }
 
-QString TabVolantes::Pasta() const {
-    return m_pasta.isEmpty() ? m_main->PastaJogos() : m_pasta;
+void TabVolantes::MostraContadores() {
+    const Contadores& c = m_documento->contadores();
+    m_apostas->setText(c.ApostasVolantes.texto());
+    m_quantidade->setText(c.QuantidadeVolantes.texto());
+    m_valor->setText(c.ValorVolantes.texto());
 }
 
-QString TabVolantes::NomeProposto() const {
-    if (!m_nomeProposto.isEmpty()) return m_nomeProposto;
-    const QString jogo = m_main->documento()->arquivoJogo();
-    return jogo.isEmpty() ? Pasta() : ArquivoJogo::ArquivoVolantes(jogo);
+void TabVolantes::MostraArquivo(const QString& arquivo) {
+    // The label's hint names the card file "Salvar" writes to.
+    m_labelVolantes->setToolTip(arquivo.isEmpty() ? QString() : QFileInfo(arquivo).fileName());
+    m_bSalvar->setEnabled(!arquivo.isEmpty());
+    m_salvar1->setEnabled(!arquivo.isEmpty());
 }
 
-void TabVolantes::LembraArquivo(const QString& arquivo) {
-    const QFileInfo info(arquivo);
-    m_arquivo = info.absoluteFilePath();
-    m_pasta = info.absolutePath();
-    m_main->AtualizaHint(m_labelVolantes, info.fileName());
-    m_bSalvar->setEnabled(true);
-    m_salvar1->setEnabled(true);
-}
-
-void TabVolantes::SubstituiCartoes(std::vector<Cartao> cartoes) {
-    m_lista.substitui(std::move(cartoes));
-    OrdenaCartoes();
-}
-
-void TabVolantes::SubstituiLista(ListaCartoes lista) {
-    m_lista = std::move(lista);
-    OrdenaCartoes();
-}
-
-void TabVolantes::OrdenaCartoes() {
-    m_main->AtualizaMensagem(QStringLiteral("Ordenando cartões"));
-    m_modelo->setQuantidadeMinimaApostas(m_main->QuantidadeMinimaApostas);
-    m_modelo->OrdenaCartoes();
-    m_main->ProgressBar1()->setValue(0);
-    m_main->AtualizaMensagem(QString());
-}
-
-void TabVolantes::AtualizaInformacoesCartoes() {
-    Contadores c;
-    const bool abaixo =
-        ::AtualizaInformacoesCartoes(m_lista, m_main->ValorAposta, m_main->QuantidadeMinimaApostas, c);
-    m_apostas->setText(c.ApostasVolantes);
-    m_quantidade->setText(c.QuantidadeVolantes);
-    m_valor->setText(c.ValorVolantes);
-    HabilitaApostaMinima(abaixo);
-}
-
-void TabVolantes::HabilitaApostaMinima(bool habilitar) {
-    m_bApostaMinima->setEnabled(habilitar);
-    m_apostaMinima1->setEnabled(habilitar);
-}
-
-bool TabVolantes::LeArquivo(const QString& arquivo, std::vector<Cartao>& cartoes) {
-    QString erro;
-    if (ArquivoCartoes::Le(arquivo, cartoes, &erro)) return true;
-    MessageBox::Erro(m_main, erro);
-    return false;
-}
-
-bool TabVolantes::AbreVolantes(const QString& arquivo) {
-    if (!QFileInfo::exists(arquivo)) return false;
-    std::vector<Cartao> cartoes;
-    if (!LeArquivo(arquivo, cartoes)) return false;
-    SubstituiCartoes(std::move(cartoes));
-    AtualizaInformacoesCartoes();
-    m_main->AtualizaMensagem(QString());
-    m_main->ProgressBar1()->setValue(0);
-    LembraArquivo(arquivo);
-    m_nomeProposto = m_arquivo;
-    return true;
-}
-
-void TabVolantes::LimpaVolantes() {
-    m_lista.limpa();
-    m_nomeProposto.clear();
-    OrdenaCartoes();
-    m_main->AtualizaHint(m_labelVolantes, QString());
-    HabilitaApostaMinima(false);
-}
-
-bool TabVolantes::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == m_labelVolantes && evento->type() == QEvent::ToolTipChange &&
-        m_labelVolantes->toolTip().isEmpty()) {
-        m_arquivo.clear();
-        m_bSalvar->setEnabled(false);
-        m_salvar1->setEnabled(false);
-    }
-    return QWidget::eventFilter(objeto, evento);
+void TabVolantes::MostraApostaMinima(bool habilitada) {
+    m_bApostaMinima->setEnabled(habilitada);
+    m_apostaMinima1->setEnabled(habilitada);
 }
 
 void TabVolantes::DefineRiscado(std::function<bool(Cartao)> riscado) {
@@ -325,62 +236,19 @@ void TabVolantes::DefineRiscado(std::function<bool(Cartao)> riscado) {
     m_modelo->setQuatorzePontos([riscado = std::move(riscado)](Cartao c) { return !riscado(c); });
 }
 
-void TabVolantes::BGerarClick() {
-    m_geracao->BGerarClick();
-}
-
-void TabVolantes::AplicarRestries1Click() {
-    m_geracao->AplicarRestries1Click();
-}
-
 void TabVolantes::BAbrirVolantesClick() {
-    const QString arquivo = FileDialog::Abrir(m_main, TituloAbrir, Pasta(), FiltroAbrir);
-    if (!arquivo.isEmpty()) AbreVolantes(arquivo);
+    m_documento->AbreVolantes();
 }
 
 void TabVolantes::BSalvarComoVolantesClick(int tag) {
-    // "Salvar" writes to the card file the label names; with none yet it has to ask for a name.
-    QString arquivo = tag == 0 ? m_arquivo : QString();
-    QString filtro = FiltroVolantes;
-    if (arquivo.isEmpty())
-        arquivo =
-            FileDialog::Salvar(m_main, TituloSalvar, NomeProposto(), FiltroSalvar, ExtensaoVolantes, &filtro);
-    // Saved or not, the next dialog proposes the game's card file again.
-    m_nomeProposto.clear();
-    if (!arquivo.isEmpty()) Salva(arquivo, filtro == FiltroTexto1X2 ? Formato::Texto1X2 : Formato::Volantes);
-}
-
-bool TabVolantes::GravaVolantes(const QString& arquivo) {
-    m_nomeProposto.clear();
-    return Salva(arquivo, Formato::Volantes);
-}
-
-bool TabVolantes::Salva(const QString& arquivo, Formato formato) {
-    QString erro;
-    // The "Texto 1X2" export is for reading elsewhere: it never becomes the card file "Salvar" writes.
-    if (formato == Formato::Texto1X2) {
-        if (ArquivoCartoes::GravaTexto1X2(arquivo, m_lista.cartoes(), &erro)) {
-            m_pasta = QFileInfo(arquivo).absolutePath();
-            return true;
-        }
-    } else if (ArquivoCartoes::Grava(arquivo, m_lista.cartoes(), &erro)) {
-        LembraArquivo(arquivo);
-        return true;
-    }
-    MessageBox::Erro(m_main, erro);
-    return false;
+    if (tag == 0)
+        m_documento->SalvaVolantes();
+    else
+        m_documento->SalvaVolantesComo();
 }
 
 void TabVolantes::AdicionarVolantes1Click() {
-    const QString arquivo = FileDialog::Abrir(m_main, TituloAbrir, Pasta(), FiltroAbrir);
-    if (arquivo.isEmpty()) return;
-    std::vector<Cartao> cartoes;
-    if (!LeArquivo(arquivo, cartoes)) return;
-    m_lista.adiciona(cartoes);
-    OrdenaCartoes();
-    AtualizaInformacoesCartoes();
-    m_main->AtualizaMensagem(QString());
-    m_main->ProgressBar1()->setValue(0);
+    m_documento->AdicionaVolantes();
 }
 
 int TabVolantes::LinhaSelecionada() const {
@@ -390,10 +258,7 @@ int TabVolantes::LinhaSelecionada() const {
 
 void TabVolantes::ExcluirVolante1Click() {
     const int linha = LinhaSelecionada();
-    if (linha < 0 || !m_modelo->excluiLinha(linha)) return;
-    m_main->documento()->DefineModificado(true);
-    // The counters and the minimum-bet switch describe the list now shown.
-    AtualizaInformacoesCartoes();
+    if (linha >= 0) m_documento->ExcluiVolante(linha);
 }
 
 void TabVolantes::PopupVolantesPopup() {

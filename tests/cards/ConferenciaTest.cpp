@@ -273,9 +273,9 @@ TEST(ModeloCartoes, LocalizaVolanteListadoForaDaOrdem) {
     lista.desligaOrdenacao();
     lista.substitui({C("77444444444444"), C("44444444444444"), C("74444444444444"), C("22222222222222"),
                      C("64444444444444")});
-    ModeloCartoes m(&lista);
+    ModeloCartoes m;
     m.setQuantidadeMinimaApostas(2);
-    m.OrdenaCartoes();
+    m.Substitui(lista);
     const int esperadas[] = {-1, 2, 0, 3, 1, 4, -1};
     for (qint64 numero = 0; numero <= 6; ++numero) {
         const int linha = m.linhaDoVolante(numero);

@@ -68,7 +68,7 @@ TEST(ListaCartoes, OrdemDeExibicaoEContadores) {
 
     Contadores c;
     EXPECT_TRUE(AtualizaInformacoesCartoes(l, 0.5, 2, c));
-    EXPECT_EQ(c.QuantidadeVolantes, "4");
-    EXPECT_EQ(c.ApostasVolantes, QString::number(3 + 1 + 1 + 4782969));
+    EXPECT_EQ(c.QuantidadeVolantes.texto(), "4");
+    EXPECT_EQ(c.ApostasVolantes.texto(), QString::number(3 + 1 + 1 + 4782969));
     EXPECT_FALSE(AtualizaInformacoesCartoes(l, 0.5, 1, c));
 }

@@ -16,10 +16,8 @@ QStringList Linhas(const ModeloCartoes& m) {
 } // namespace
 
 TEST(ModeloCartoes, AbaixoDoMinimoPrimeiroENumeracao) {
-    ListaCartoes lista;
-    lista.substitui({C("11111111111117"), C("22222222222222"), C("44444444444444"), C("77777777777777")});
-    ModeloCartoes m(&lista);
-    m.OrdenaCartoes();
+    ModeloCartoes m;
+    m.Substitui({C("11111111111117"), C("22222222222222"), C("44444444444444"), C("77777777777777")});
     EXPECT_EQ(Linhas(m), QStringList({"00001-22222222222222", "00002-44444444444444", "00003-11111111111117",
                                       "00004-77777777777777"}));
     EXPECT_TRUE(m.data(m.index(0), ModeloCartoes::AbaixoDoMinimoRole).toBool());
@@ -40,10 +38,8 @@ TEST(ModeloCartoes, AbaixoDoMinimoPrimeiroENumeracao) {
 }
 
 TEST(ModeloCartoes, Riscados) {
-    ListaCartoes lista;
-    lista.substitui({C("44444444444444"), C("44444444444447")});
-    ModeloCartoes m(&lista);
-    m.OrdenaCartoes();
+    ModeloCartoes m;
+    m.Substitui({C("44444444444444"), C("44444444444447")});
     EXPECT_FALSE(m.data(m.index(0), ModeloCartoes::RiscadoRole).toBool()); // no result: nothing struck
     m.setQuatorzePontos([](Cartao c) { return c.digito(13) & 1; });
     EXPECT_TRUE(m.data(m.index(0), ModeloCartoes::RiscadoRole).toBool());
@@ -51,42 +47,49 @@ TEST(ModeloCartoes, Riscados) {
 }
 
 TEST(ModeloCartoes, ExcluiLinha) {
-    ListaCartoes lista;
-    lista.substitui({C("11111111111117"), C("22222222222222"), C("44444444444444")});
-    ModeloCartoes m(&lista);
-    m.OrdenaCartoes();
+    ModeloCartoes m;
+    m.Substitui({C("11111111111117"), C("22222222222222"), C("44444444444444")});
+    QSignalSpy removidas(&m, &QAbstractItemModel::rowsRemoved);
     ASSERT_TRUE(m.excluiLinha(0)); // 22222222222222, shown first
+    EXPECT_EQ(removidas.count(), 1);
     EXPECT_EQ(Linhas(m), QStringList({"00001-44444444444444", "00002-11111111111117"}));
-    EXPECT_EQ(lista.tamanho(), 2u);
+    EXPECT_EQ(m.lista().tamanho(), 2u);
     EXPECT_FALSE(m.excluiLinha(5));
-    lista.limpa(); // rows not rebuilt yet: refused, never read past the list
+    // An emptied list has no rows left to act on.
+    QSignalSpy reinicio(&m, &QAbstractItemModel::modelReset);
+    m.Limpa();
+    EXPECT_EQ(reinicio.count(), 1);
+    EXPECT_EQ(m.rowCount(), 0);
     EXPECT_FALSE(m.excluiLinha(0));
     m.trocaLinha(0, C("77777777777777"));
-    EXPECT_TRUE(lista.vazia());
+    EXPECT_TRUE(m.lista().vazia());
     EXPECT_FALSE(m.data(m.index(0)).isValid());
 
     // Unsorted list with a repeated card: the first equal entry goes, the rows keep their texts.
     ListaCartoes solta;
     solta.desligaOrdenacao();
     solta.substitui({C("44444444444444"), C("77777777777777"), C("44444444444444"), C("22222222222222")});
-    ModeloCartoes n(&solta);
-    n.OrdenaCartoes(); // rows: 4(0) 4(2) 2(3) 7(1)
+    ModeloCartoes n;
+    n.Substitui(solta); // rows: 4(0) 4(2) 2(3) 7(1)
     ASSERT_TRUE(n.excluiLinha(1));
     EXPECT_EQ(Linhas(n),
               QStringList({"00001-44444444444444", "00002-22222222222222", "00003-77777777777777"}));
-    EXPECT_EQ(solta.cartoes(),
+    EXPECT_EQ(n.lista().cartoes(),
               (std::vector<Cartao>{C("77777777777777"), C("44444444444444"), C("22222222222222")}));
-    for (int i = 0; i < n.rowCount(); ++i) EXPECT_EQ(n.cartaoDaLinha(i), solta[n.posicaoDaLinha(i)]);
+    for (int i = 0; i < n.rowCount(); ++i) EXPECT_EQ(n.cartaoDaLinha(i), n.lista()[n.posicaoDaLinha(i)]);
+    // Unsorted stays unsorted across new lists and an emptied one.
+    n.Limpa();
+    n.Substitui({C("77777777777777"), C("44444444444444")});
+    EXPECT_FALSE(n.lista().ordenada());
+    EXPECT_EQ(n.lista().cartoes(), (std::vector<Cartao>{C("77777777777777"), C("44444444444444")}));
 }
 
 TEST(ModeloCartoes, TrocaLinha) {
-    ListaCartoes lista;
-    lista.substitui({C("11111111111117"), C("22222222222222"), C("44444444444444")});
-    ModeloCartoes m(&lista);
-    m.OrdenaCartoes();
+    ModeloCartoes m;
+    m.Substitui({C("11111111111117"), C("22222222222222"), C("44444444444444")});
     m.trocaLinha(0, C("77777777777777")); // the single bet 2... becomes a full card
     EXPECT_EQ(Linhas(m),
               QStringList({"00001-44444444444444", "00002-11111111111117", "00003-77777777777777"}));
-    EXPECT_EQ(lista.cartoes(),
+    EXPECT_EQ(m.lista().cartoes(),
               (std::vector<Cartao>{C("11111111111117"), C("44444444444444"), C("77777777777777")}));
 }

@@ -1,6 +1,7 @@
 #include "InterlocutorDeTeste.h"
 
 #include "../game/ArquivoJogoAuxiliar.h"
+#include "cards/ArquivoCartoes.h"
 #include "core/ProfileFile.h"
 #include "documento/Documento.h"
 #include "game/ArquivoJogo.h"
@@ -14,31 +15,34 @@ namespace {
 
 const QString PerguntaSalvar = QStringLiteral("As modificações não foram salvas. Deseja salvar agora?");
 
-// A document driven by a recorder, whose card-list hooks write down what they are told.
+const std::vector<Cartao> DoisCartoes{*Cartao::fromString(QStringLiteral("44444444444444")),
+                                      *Cartao::fromString(QStringLiteral("77124444444421"))};
+
+// A document driven by a recorder, with the names its game file took in turn ("" for a new game).
 struct Cenario {
     QTemporaryDir pasta;
     Documento documento;
     Jogo& jogo = documento.jogo();
     InterlocutorDeTeste janela;
-    QStringList titulos, volantesAbertos, volantesSalvos;
-    int limpezas = 0;
-    int gravacoes = 0;
+    QStringList titulos;
 
     Cenario() {
         documento.DefineInterlocutor(&janela);
         QObject::connect(&documento, &Documento::arquivoJogoAlterado,
                          [this](const QString& arquivo) { titulos << arquivo; });
-        Documento::Ganchos g;
-        g.limpaVolantes = [this] { ++limpezas; };
-        g.abreVolantes = [this](const QString& v) { volantesAbertos << v; };
-        g.salvaVolantes = [this](const QString& v) { volantesSalvos << v; };
-        g.antesDeGravar = [this] { ++gravacoes; };
-        documento.DefineGanchos(g);
     }
     ~Cenario() { EXPECT_TRUE(janela.respondeuTudo()); }
     QString caminho(const char* nome) const { return pasta.filePath(QLatin1String(nome)); }
     bool modificado() const { return documento.modificado(); }
+    // How many times the game was reset.
+    qsizetype limpezas() const { return titulos.count(QString()); }
+    QByteArray conteudo(const char* nome) const {
+        QFile f(caminho(nome));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
+    }
 };
+
+const QByteArray BytesDoisCartoes("44444444444444\r\n77124444444421\r\n");
 
 using Resposta = Interlocutor::Resposta;
 
@@ -47,7 +51,8 @@ using Resposta = Interlocutor::Resposta;
 TEST(DocumentoArquivo, SalvarComoDepoisSalvar) {
     Cenario c;
     PreencheJogoRico(c.jogo);
-    c.documento.DefineModificado(true);
+    c.documento.SubstituiVolantes(DoisCartoes);
+    EXPECT_TRUE(c.modificado());
     EXPECT_TRUE(c.documento.arquivoJogo().isEmpty());
     const QString arquivo = c.caminho("Rodada.jgo");
     c.janela.arquivosSalvar << arquivo;
@@ -58,16 +63,18 @@ TEST(DocumentoArquivo, SalvarComoDepoisSalvar) {
     EXPECT_EQ(c.documento.arquivoJogo(), arquivo);
     EXPECT_EQ(c.documento.pastaJogos(), c.pasta.path());
     EXPECT_EQ(c.titulos, QStringList{arquivo});
-    EXPECT_EQ(c.volantesSalvos, QStringList{c.caminho("Rodada.vol")});
-    EXPECT_EQ(c.gravacoes, 1);
+    // The cards go beside the game, and that card file becomes the list's.
+    EXPECT_EQ(c.conteudo("Rodada.vol"), BytesDoisCartoes);
+    EXPECT_EQ(c.documento.arquivoVolantes(), c.caminho("Rodada.vol"));
 
     // "Salvar" writes to the same file without asking.
     QFile::remove(arquivo);
+    QFile::remove(c.caminho("Rodada.vol"));
     c.documento.DefineModificado(true);
     c.documento.SalvaJogo();
     EXPECT_TRUE(QFile::exists(arquivo));
     EXPECT_FALSE(c.modificado());
-    EXPECT_EQ(c.volantesSalvos.size(), 2);
+    EXPECT_EQ(c.conteudo("Rodada.vol"), BytesDoisCartoes);
 }
 
 TEST(DocumentoArquivo, SalvarComoCanceladoNaoEscreveNada) {
@@ -77,7 +84,6 @@ TEST(DocumentoArquivo, SalvarComoCanceladoNaoEscreveNada) {
     c.documento.SalvaJogoComo();
     EXPECT_TRUE(c.modificado());
     EXPECT_TRUE(c.documento.arquivoJogo().isEmpty());
-    EXPECT_TRUE(c.volantesSalvos.isEmpty());
     EXPECT_TRUE(QDir(c.pasta.path()).isEmpty());
 }
 
@@ -96,7 +102,7 @@ TEST(DocumentoArquivo, FalhaAoGravarMantemNomeEModificado) {
     EXPECT_EQ(c.janela.erros, QStringList{"Erro ao tentar sobrescrever o Arquivo."});
     EXPECT_TRUE(c.modificado());
     EXPECT_EQ(c.documento.arquivoJogo(), bom);
-    EXPECT_EQ(c.volantesSalvos.size(), 1);
+    EXPECT_FALSE(QFile::exists(c.caminho("ocupado.vol")));
 }
 
 TEST(DocumentoArquivo, NovoPerguntaAntesDePerderAlteracoes) {
@@ -108,32 +114,36 @@ TEST(DocumentoArquivo, NovoPerguntaAntesDePerderAlteracoes) {
     c.documento.DefineModificado(false);
     c.documento.Novo();
     EXPECT_TRUE(c.janela.perguntas.isEmpty());
-    EXPECT_EQ(c.limpezas, 1);
+    EXPECT_EQ(c.limpezas(), 1);
     EXPECT_EQ(c.titulos.last(), QString());
 
     PreencheJogoRico(c.jogo);
+    c.documento.SubstituiVolantes(DoisCartoes);
     c.documento.DefineModificado(true);
     // Cancel: nothing changes.
     c.janela.respostas << Resposta::Cancelar;
     c.documento.Novo();
     EXPECT_TRUE(c.modificado());
-    EXPECT_EQ(c.limpezas, 1);
+    EXPECT_EQ(c.limpezas(), 1);
     // Yes, but the save dialog is cancelled: the changes are kept.
     c.janela.respostas << Resposta::Sim;
     c.janela.arquivosSalvar << QString();
     c.documento.Novo();
     EXPECT_TRUE(c.modificado());
-    EXPECT_EQ(c.limpezas, 1);
+    EXPECT_EQ(c.limpezas(), 1);
     EXPECT_EQ(RetratoJogo(c.jogo).join(u'\n'), rico.join(u'\n'));
+    EXPECT_EQ(c.documento.cartoes().cartoes(), DoisCartoes);
     // Yes and saved: the game is saved, then reset.
     c.janela.respostas << Resposta::Sim;
     c.janela.arquivosSalvar << c.caminho("antes.jgo");
     c.documento.Novo();
     EXPECT_TRUE(QFile::exists(c.caminho("antes.jgo")));
     EXPECT_FALSE(c.modificado());
-    EXPECT_EQ(c.limpezas, 2);
+    EXPECT_EQ(c.limpezas(), 2);
     EXPECT_TRUE(c.documento.arquivoJogo().isEmpty());
-    EXPECT_TRUE(c.documento.arquivoJogo().isEmpty());
+    EXPECT_TRUE(c.documento.arquivoVolantes().isEmpty());
+    EXPECT_TRUE(c.documento.cartoes().vazia());
+    EXPECT_EQ(c.documento.contadores(), Contadores{});
     EXPECT_EQ(c.jogo.grade().jogosComPalpite(), 0);
     // No: reset without saving.
     c.jogo.grade().MarcarTodos();
@@ -150,6 +160,7 @@ TEST(DocumentoArquivo, AbrirCarregaOJogoEOsVolantes) {
     PreencheJogoRico(origem);
     const QString arquivo = c.caminho("Salvo.jgo");
     ASSERT_TRUE(ArquivoJogo::GravaJogo(origem, arquivo));
+    ASSERT_TRUE(ArquivoCartoes::Grava(c.caminho("Salvo.vol"), DoisCartoes));
 
     c.jogo.grade().MarcarTodos();
     c.documento.DefineModificado(true);
@@ -158,8 +169,12 @@ TEST(DocumentoArquivo, AbrirCarregaOJogoEOsVolantes) {
     c.documento.AbreJogo();
     EXPECT_EQ(RetratoJogo(c.jogo).join(u'\n'), RetratoJogo(origem).join(u'\n'));
     EXPECT_FALSE(c.modificado());
-    EXPECT_EQ(c.limpezas, 1);
-    EXPECT_EQ(c.volantesAbertos, QStringList{c.caminho("Salvo.vol")});
+    EXPECT_EQ(c.limpezas(), 1);
+    EXPECT_EQ(c.documento.cartoes().cartoes(), DoisCartoes);
+    EXPECT_EQ(c.documento.arquivoVolantes(), c.caminho("Salvo.vol"));
+    // The eleven counters are the file's; the card list's three count the cards it opened.
+    EXPECT_EQ(c.documento.contadores().ApostasAntes.texto(), QStringLiteral("v0 R$ 1,50"));
+    EXPECT_EQ(c.documento.contadores().QuantidadeVolantes.texto(), QStringLiteral("2"));
     EXPECT_EQ(c.titulos.last(), arquivo);
     EXPECT_EQ(c.documento.arquivoJogo(), arquivo);
     EXPECT_FALSE(c.documento.arquivoJogo().isEmpty());
@@ -173,7 +188,7 @@ TEST(DocumentoArquivo, AbrirCarregaOJogoEOsVolantes) {
     EXPECT_EQ(RetratoJogo(c.jogo), antes);
     EXPECT_EQ(c.janela.erros.size(), 1);
     EXPECT_TRUE(c.janela.erros.first().contains(QDir::toNativeSeparators(c.caminho("sumiu.jgo"))));
-    EXPECT_EQ(c.limpezas, 1);
+    EXPECT_EQ(c.limpezas(), 1);
     EXPECT_EQ(c.documento.arquivoJogo(), arquivo);
 }
 

@@ -32,13 +32,16 @@ public:
         }
         return arquivosAbrir.takeFirst();
     }
-    QString Salvar(const Dialogo& d) override {
+    // A queued name may end in "|" and the filter chosen; the first filter otherwise.
+    QString Salvar(const Dialogo& d, QString* filtro) override {
         dialogos << d;
         if (arquivosSalvar.isEmpty()) {
             ADD_FAILURE() << "unexpected save dialog: " << d.titulo.toStdString();
             return {};
         }
-        return arquivosSalvar.takeFirst();
+        const QStringList partes = arquivosSalvar.takeFirst().split(u'|');
+        if (filtro) *filtro = partes.size() > 1 ? partes[1] : d.filtro.section(QStringLiteral(";;"), 0, 0);
+        return partes[0];
     }
     void Erro(const QString& texto) override { erros << texto; }
     void Informacao(const QString& texto) override { informacoes << texto; }

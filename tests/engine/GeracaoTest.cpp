@@ -42,7 +42,7 @@ TEST_F(GeracaoTest, JogoSemMarcaRecusa) {
     EntradaGeracao e = GradeDeTeste({});
     e.digito[9] = 0;
     Contadores antes;
-    antes.ApostasAntes = "12";
+    antes.ApostasAntes = Contador::Quantidade(12);
     interromper = true;
     const auto r = GeraVolantes(e, parametros, antes, {}, interromper);
     EXPECT_EQ(r.desfecho, DesfechoGeracao::Recusada);
@@ -55,21 +55,21 @@ TEST_F(GeracaoTest, SemLetrasNemRestricoesUmCartao) {
     const EntradaGeracao e = GradeDeTeste({"***", "**.", ".**"});
     QStringList mensagens;
     Contadores antes;
-    antes.ApostasDepois = "99";
+    antes.ApostasDepois = Contador::Quantidade(99);
     const auto r =
         GeraVolantes(e, parametros, antes, {}, interromper, {[&](const QString& t) { mensagens << t; }, {}});
     ASSERT_EQ(r.desfecho, DesfechoGeracao::Concluida);
     ASSERT_EQ(r.cartoes.size(), 1u);
     EXPECT_EQ(r.cartoes[0].toString(), "76344444444444");
     const Contadores& c = r.contadores;
-    EXPECT_EQ(c.ApostasAntes, "12");
-    EXPECT_EQ(c.VolantesAntes, "1");
-    EXPECT_EQ(c.ValorAntes, Regional::Dinheiro(6.0));
-    EXPECT_EQ(c.ApostasVolantes, "12");
-    EXPECT_EQ(c.QuantidadeVolantes, "1");
-    EXPECT_TRUE(c.ApostasDepois.isEmpty()); // cleared by the run, the filter did not run
-    EXPECT_TRUE(c.Desconto.isEmpty());
-    EXPECT_EQ(c.Tempo, "0:00:00");
+    EXPECT_EQ(c.ApostasAntes.texto(), "12");
+    EXPECT_EQ(c.VolantesAntes.texto(), "1");
+    EXPECT_EQ(c.ValorAntes.texto(), Regional::Dinheiro(6.0));
+    EXPECT_EQ(c.ApostasVolantes.texto(), "12");
+    EXPECT_EQ(c.QuantidadeVolantes.texto(), "1");
+    EXPECT_TRUE(c.ApostasDepois.vazio()); // cleared by the run, the filter did not run
+    EXPECT_TRUE(c.Desconto.vazio());
+    EXPECT_EQ(c.Tempo.texto(), "0:00:00");
     EXPECT_FALSE(r.filtroAplicado);
     EXPECT_FALSE(r.apostaMinima);
     EXPECT_EQ(mensagens.first(), "Montando as Combinações das Chaves");
@@ -84,19 +84,19 @@ TEST_F(GeracaoTest, ComFiltroPreencheAposRestricoes) {
     EXPECT_TRUE(r.filtroAplicado);
     ASSERT_EQ(r.cartoes.size(), 2u);
     const Contadores& c = r.contadores;
-    EXPECT_EQ(c.ApostasAntes, "6");
-    EXPECT_EQ(c.ApostasDepois, "2");
-    EXPECT_EQ(c.VolantesDepois, "2");
-    EXPECT_EQ(c.ValorDepois, Regional::Dinheiro(1.0));
-    EXPECT_EQ(c.Desconto, "66,7%");
-    EXPECT_EQ(c.ApostasVolantes, "2");
+    EXPECT_EQ(c.ApostasAntes.texto(), "6");
+    EXPECT_EQ(c.ApostasDepois.texto(), "2");
+    EXPECT_EQ(c.VolantesDepois.texto(), "2");
+    EXPECT_EQ(c.ValorDepois.texto(), Regional::Dinheiro(1.0));
+    EXPECT_EQ(c.Desconto.texto(), "66,7%");
+    EXPECT_EQ(c.ApostasVolantes.texto(), "2");
     EXPECT_TRUE(r.apostaMinima); // single bets are below a minimum of 2
 }
 
 TEST_F(GeracaoTest, InterrupcaoMantemTudo) {
     const EntradaGeracao e = GradeDeTeste({"***"});
     Contadores antes;
-    antes.VolantesAntes = "5";
+    antes.VolantesAntes = Contador::Quantidade(5);
     const auto r = GeraVolantes(
         e, parametros, antes, [](const std::vector<Cartao>&, std::vector<Cartao>&) { return false; },
         interromper);
@@ -108,8 +108,8 @@ TEST_F(GeracaoTest, InterrupcaoMantemTudo) {
 TEST_F(GeracaoTest, AplicarRestricoesComEscPendenteSoReconta) {
     const std::vector<Cartao> lista = {C("44444444444447"), C("44444444444444")};
     Contadores antes;
-    antes.ApostasAntes = "4";
-    antes.ApostasDepois = "1";
+    antes.ApostasAntes = Contador::Quantidade(4);
+    antes.ApostasDepois = Contador::Quantidade(1);
     bool rodou = false;
     const FiltroDeRestricoes filtro = [&](const std::vector<Cartao>& in, std::vector<Cartao>& out) {
         rodou = true;
@@ -121,12 +121,13 @@ TEST_F(GeracaoTest, AplicarRestricoesComEscPendenteSoReconta) {
     EXPECT_FALSE(rodou);
     EXPECT_EQ(r.desfecho, DesfechoGeracao::Interrompida);
     EXPECT_EQ(r.cartoes, lista);
-    EXPECT_EQ(r.contadores.ApostasDepois, "1");
-    EXPECT_EQ(r.contadores.ApostasAgrupamento, "4");
-    EXPECT_EQ(r.contadores.VolantesAgrupados, "2");
-    EXPECT_EQ(r.contadores.QuantidadeVolantes, "2");
-    EXPECT_TRUE(r.contadores.Tempo.startsWith("0:00:00 (")) << r.contadores.Tempo.toStdString();
-    EXPECT_TRUE(r.contadores.Tempo.endsWith(" ms)"));
+    EXPECT_EQ(r.contadores.ApostasDepois.texto(), "1");
+    EXPECT_EQ(r.contadores.ApostasAgrupamento.texto(), "4");
+    EXPECT_EQ(r.contadores.VolantesAgrupados.texto(), "2");
+    EXPECT_EQ(r.contadores.QuantidadeVolantes.texto(), "2");
+    EXPECT_TRUE(r.contadores.Tempo.texto().startsWith("0:00:00 ("))
+        << r.contadores.Tempo.texto().toStdString();
+    EXPECT_TRUE(r.contadores.Tempo.texto().endsWith(" ms)"));
     EXPECT_TRUE(r.apostaMinima);
 
     interromper = false;
@@ -134,23 +135,9 @@ TEST_F(GeracaoTest, AplicarRestricoesComEscPendenteSoReconta) {
     EXPECT_TRUE(rodou);
     EXPECT_EQ(r2.desfecho, DesfechoGeracao::Concluida);
     EXPECT_EQ(r2.cartoes, std::vector<Cartao>{C("44444444444444")});
-    EXPECT_EQ(r2.contadores.ApostasDepois, "1");
-    EXPECT_EQ(r2.contadores.Desconto, "75,0%");
-    EXPECT_EQ(r2.contadores.ApostasAgrupamento, "1");
-}
-
-TEST(Contadores, Textos) {
-    EXPECT_EQ(TextoDeTempo(0), "0:00:00");
-    EXPECT_EQ(TextoDeTempo(127'999), "0:02:07");
-    EXPECT_EQ(TextoDeTempo(25LL * 3600 * 1000), "1:00:00");
-    EXPECT_EQ(TextoDeTempo((23LL * 3600 + 59 * 60 + 59) * 1000), "23:59:59");
-    EXPECT_EQ(TextoDeTempoComMilissegundos(2345), "0:00:02 (2345 ms)");
-    Regional::SetLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    EXPECT_EQ(TextoDeDesconto("8", 1), "87,5%");
-    EXPECT_EQ(TextoDeDesconto("", 1), "");
-    EXPECT_EQ(TextoDeDesconto("0", 0), "");
-    EXPECT_EQ(TextoDeDesconto("abc", 0), "");
-    Regional::SetLocale(QLocale::c());
+    EXPECT_EQ(r2.contadores.ApostasDepois.texto(), "1");
+    EXPECT_EQ(r2.contadores.Desconto.texto(), "75,0%");
+    EXPECT_EQ(r2.contadores.ApostasAgrupamento.texto(), "1");
 }
 
 TEST(Contadores, ContaApostasEm64Bits) {
@@ -177,8 +164,8 @@ TEST_F(GeracaoTest, ComOFiltroDeRestricoes) {
         GeraVolantes(e, parametros, {}, FiltroDeRestricoesDe(&filtro, interromper), interromper);
     ASSERT_EQ(resultado.desfecho, DesfechoGeracao::Concluida);
     EXPECT_TRUE(resultado.filtroAplicado);
-    EXPECT_EQ(resultado.contadores.ApostasAntes, "27");
-    EXPECT_EQ(resultado.contadores.ApostasDepois, "20"); // 27 bets less the 7 with two or three "2"
+    EXPECT_EQ(resultado.contadores.ApostasAntes.texto(), "27");
+    EXPECT_EQ(resultado.contadores.ApostasDepois.texto(), "20"); // 27 bets less the 7 with two or three "2"
     EXPECT_EQ(resultado.cartoes.size(), 20u);
     EXPECT_TRUE(std::is_sorted(resultado.cartoes.begin(), resultado.cartoes.end()));
     EXPECT_FALSE(FiltroDeRestricoesDe(nullptr, interromper));
@@ -201,8 +188,8 @@ TEST_F(GeracaoTest, FiltroSobreApostasSimplesECartoes) {
     ASSERT_EQ(com.desfecho, DesfechoGeracao::Concluida);
     EXPECT_EQ(com.cartoes,
               std::vector<Cartao>({C("11111111111111"), C("12111111111111"), C("14111111111111")}));
-    EXPECT_EQ(com.contadores.ApostasDepois, "3");
-    EXPECT_EQ(com.contadores.Desconto, "0,0%");
+    EXPECT_EQ(com.contadores.ApostasDepois.texto(), "3");
+    EXPECT_EQ(com.contadores.Desconto.texto(), "0,0%");
 }
 
 // Random grids whose letters make single bets beside cards with doubles and triples, and random
@@ -269,7 +256,7 @@ TEST_F(GeracaoTest, IgualAoTextoComFiltroEmGradesAleatorias) {
         QStringList obtidos;
         for (Cartao c : r.cartoes) obtidos << c.toString();
         ASSERT_EQ(obtidos, *esperado) << gerados.join(' ').toStdString();
-        EXPECT_EQ(r.contadores.VolantesDepois, QString::number(esperado->size()));
+        EXPECT_EQ(r.contadores.VolantesDepois.texto(), QString::number(esperado->size()));
         ++comparadas;
         misturadas += simples && cartao && !esperado->isEmpty();
     }
@@ -288,5 +275,5 @@ TEST_F(GeracaoTest, ListaSemOrdenacaoRecebeNaOrdemDeProducao) {
     ASSERT_EQ(r.cartoes.size(), 6u);
     EXPECT_EQ(r.cartoes.front(), C("42144444444444"));
     EXPECT_EQ(r.cartoes.back(), C("41644444444444"));
-    EXPECT_EQ(r.contadores.VolantesAntes, "6");
+    EXPECT_EQ(r.contadores.VolantesAntes.texto(), "6");
 }

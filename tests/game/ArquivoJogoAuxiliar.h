@@ -74,10 +74,13 @@ inline void PreencheJogoRico(Jogo& jogo) {
     r.defineSeguida(2, s);
     r.defineSeguida(5, TSeguida(1, 0, 1));
 
-    InformacoesJogo info;
-    for (int i = 0; i < InformacoesJogo::Quantidade; ++i)
-        info.textos[size_t(i)] = QStringLiteral("v%1 R$ 1,50").arg(i);
-    jogo.DefineInformacoes(info);
+    // Texts of another program's making: a game file keeps them as they are.
+    Contadores contadores;
+    for (int i = 0; i < Contadores::NoArquivo; ++i) {
+        const Contadores::Campo& c = Contadores::Campos()[size_t(i)];
+        contadores.*c.membro = Contador::DeTexto(c.tipo, QStringLiteral("v%1 R$ 1,50").arg(i));
+    }
+    jogo.DefineContadores(contadores);
 
     GruposDeChaves& k = jogo.grupos();
     k.NovoGrupo(true, 0, 1, QStringLiteral("Favoritos da casa"));
@@ -119,7 +122,8 @@ inline QStringList RetratoJogo(const Jogo& jogo) {
                      .arg(c)
                      .arg(r.seguida(item).ASeguidas[size_t(c)].Min)
                      .arg(r.seguida(item).ASeguidas[size_t(c)].Max);
-    for (const QString& t : jogo.informacoes().textos) l << QStringLiteral("Info=") + t;
+    for (int i = 0; i < Contadores::NoArquivo; ++i)
+        l << QStringLiteral("Info=") + (jogo.contadores().*Contadores::Campos()[size_t(i)].membro).texto();
     for (const Grupo& grupo : jogo.grupos().grupos()) {
         l << grupo.Registro();
         for (const Chave& chave : grupo.chaves) l << QStringLiteral("  ") + chave.Registro();

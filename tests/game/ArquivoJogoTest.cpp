@@ -1,6 +1,7 @@
 #include "game/ArquivoJogo.h"
 #include "ArquivoJogoAuxiliar.h"
 #include "core/ProfileFile.h"
+#include "core/Regional.h"
 
 #include <gtest/gtest.h>
 
@@ -141,7 +142,7 @@ TEST(ArquivoJogo, PadroesQuandoFaltamChaves) {
     EXPECT_FALSE(jogo.grade().marcada(1, 1));
     EXPECT_EQ(jogo.grade().corJogo(1), 0);
     EXPECT_EQ(jogo.times().Concurso(), "");
-    EXPECT_EQ(jogo.informacoes(), InformacoesJogo{});
+    EXPECT_EQ(jogo.contadores(), Contadores{});
 }
 
 TEST(ArquivoJogo, OrdemDeLeituraAplicaOsLimitesComoNaTela) {
@@ -321,25 +322,31 @@ TEST(ArquivoJogo, LimpaJogoVoltaAoJogoVazio) {
     EXPECT_EQ(jogo.grade().jogosComPalpite(), 0);
 }
 
-TEST(ArquivoJogo, InformacoesTrocamTextosComOsContadores) {
-    struct Rotulos {
-        QString ApostasAntes, VolantesAntes, ValorAntes, ApostasDepois, VolantesDepois, ValorDepois, Desconto,
-            Tempo, ApostasAgrupamento, VolantesAgrupados, ValorAgrupamento, ApostasVolantes;
-    } r;
-    r.ApostasAntes = "4782969";
-    r.Desconto = "87,5%";
-    r.ValorAgrupamento = "R$ 2,00";
-    r.ApostasVolantes = "fora do jogo";
-    const InformacoesJogo info = InformacoesJogo::De(r);
-    EXPECT_EQ(info.texto("ApostasAntes"), "4782969");
-    EXPECT_EQ(info.texto("Desconto"), "87,5%");
-    EXPECT_EQ(info.textos.back(), "R$ 2,00");
-    EXPECT_EQ(info.texto("ApostasVolantes"), "");
-    Rotulos volta;
-    info.CopiaPara(volta);
-    EXPECT_EQ(volta.ApostasAntes, "4782969");
-    EXPECT_EQ(volta.ValorAgrupamento, "R$ 2,00");
-    EXPECT_EQ(volta.ApostasVolantes, "");
+TEST(ArquivoJogo, ContadoresDoJogoVoltamComoForamGravados) {
+    Regional::SetLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("contadores.jgo");
+    Jogo jogo;
+    Contadores c;
+    c.ApostasAntes = Contador::Quantidade(4782969);
+    c.ValorAntes = Contador::Dinheiro(2391484.5);
+    c.Desconto = Contador::Percentual(87.5);
+    c.Tempo = Contador::TempoComMilissegundos(1110);
+    c.ApostasVolantes = Contador::Quantidade(3); // the card list's: not part of the game file
+    jogo.DefineContadores(c);
+    ASSERT_TRUE(ArquivoJogo::GravaJogo(jogo, arquivo));
+    ProfileFile p(arquivo);
+    EXPECT_EQ(p.readString("Informacoes do Jogo", "Apostas Antes"), "4782969");
+    EXPECT_EQ(p.readString("Informacoes do Jogo", "Valor Antes"), QStringLiteral("R$\u00A02.391.484,50"));
+    EXPECT_EQ(p.readString("Informacoes do Jogo", "Desconto"), "87,5%");
+    EXPECT_EQ(p.readString("Informacoes do Jogo", "Tempo"), "0:00:01 (1110 ms)");
+    EXPECT_FALSE(p.keys("Informacoes do Jogo").contains("ApostasVolantes"));
+
+    Jogo lido;
+    ASSERT_TRUE(ArquivoJogo::CarregaJogo(lido, arquivo));
+    c.ApostasVolantes = Contador();
+    EXPECT_EQ(lido.contadores(), c);
+    Regional::SetLocale(QLocale::c());
 }
 
 // Whatever a hand-edited file holds, the loaded game keeps the rules the screen keeps.

@@ -40,9 +40,9 @@ TEST_F(ChavesGradeTest, EveryRowHasItsCellsMarkersAndTeams) {
 }
 
 TEST_F(ChavesGradeTest, TeamLabelsFollowTheTeamNames) {
-    janela->TimesJogo()->DefineNome(3, 1, QStringLiteral("Flamengo"));
-    janela->TimesJogo()->DefineNome(14, 2, QStringLiteral("Grêmio"));
-    janela->TimesJogo()->CopiaTimes();
+    janela->documento()->times()->DefineNome(3, 1, QStringLiteral("Flamengo"));
+    janela->documento()->times()->DefineNome(14, 2, QStringLiteral("Grêmio"));
+    janela->documento()->times()->CopiaTimes();
     EXPECT_EQ(Texto("TimeChave3_1"), QStringLiteral("Flamengo"));
     EXPECT_EQ(Texto("TimeChave14_2"), QStringLiteral("Grêmio"));
     EXPECT_EQ(Texto("TimeChave3_2"), QString());
@@ -52,17 +52,17 @@ TEST_F(ChavesGradeTest, CellsMirrorTheGameGridMarks) {
     CelulaChave* c = Celula("CChaveX_5");
     EXPECT_FALSE(c->Marcada());
     EXPECT_EQ(Imagem(c).pixelColor(3, 3), QColor(Qt::white));
-    janela->GradeJogo()->ClicaCelula(5, 1);
+    janela->documento()->grade()->ClicaCelula(5, 1);
     EXPECT_TRUE(c->Marcada());
     EXPECT_EQ(Imagem(c).pixelColor(3, 3), QColor(Qt::black));
     EXPECT_FALSE(Celula("CChave1_5")->Marcada());
-    janela->GradeJogo()->MarcarTodos();
+    janela->documento()->grade()->MarcarTodos();
     EXPECT_TRUE(Celula("CChave2_14")->Marcada());
-    janela->GradeJogo()->DesmarcarTodos();
+    janela->documento()->grade()->DesmarcarTodos();
     EXPECT_FALSE(c->Marcada());
     // Marks on the keys tab leave the game grid alone.
     Clica("CChave1_1");
-    EXPECT_FALSE(janela->GradeJogo()->marcada(1, 0));
+    EXPECT_FALSE(janela->documento()->grade()->marcada(1, 0));
 }
 
 TEST_F(ChavesGradeTest, LeftClickMakesKeyAndTogglesWeightOne) {

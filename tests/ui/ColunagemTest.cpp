@@ -220,7 +220,7 @@ TEST_F(ColunagemTest, ModelChangesAndTeamNamesReachTheControls) {
     EXPECT_FALSE(Controle<QCheckBox>(QStringLiteral("UsarDiagonais"))->isChecked());
     EXPECT_EQ(Texto("LabelPercentualMaximo"), QStringLiteral("(0)"));
 
-    janela->TimesJogo()->DefineNome(7, 2, QStringLiteral("Palmeiras"));
+    janela->documento()->times()->DefineNome(7, 2, QStringLiteral("Palmeiras"));
     EXPECT_EQ(Texto("TimePercentual7_2"), QStringLiteral("Palmeiras"));
     EXPECT_EQ(Controle<QLabel>(QStringLiteral("TimePercentual7_2"))->toolTip(), QStringLiteral("Palmeiras"));
 }

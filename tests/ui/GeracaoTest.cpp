@@ -37,7 +37,7 @@ protected:
         JanelaTeste::SetUp();
         Abre();
         volantes = janela->PaginaVolantes();
-        controle = volantes->Geracao();
+        controle = janela->Geracao();
     }
     void TearDown() override {
         janela->documento()->DefineModificado(false);
@@ -46,7 +46,7 @@ protected:
 
     // Marks the grid as a card string: each digit's columns (4 = "1", 2 = "X", 1 = "2").
     void Marca(const QString& cartao) {
-        Grade* g = janela->GradeJogo();
+        Grade* g = janela->documento()->grade();
         for (int jogo = 1; jogo <= 14; ++jogo) {
             const int digito = cartao.at(jogo - 1).digitValue();
             const int bits[3] = {4, 2, 1};
@@ -103,7 +103,7 @@ TEST_F(GeracaoTest, GeneratesTheMarkedGridWithItsCounters) {
     Marca(QStringLiteral("64444444444447"));
     Gera();
     EXPECT_EQ(Linhas(), QStringList{"00001-64444444444447"});
-    const QString valor = TextoDeValor(6, janela->ValorAposta);
+    const QString valor = Contador::Dinheiro(6 * janela->documento()->valorAposta()).texto();
     EXPECT_EQ(Texto("ApostasAntes"), "6");
     EXPECT_EQ(Texto("VolantesAntes"), "1");
     EXPECT_EQ(Texto("ValorAntes"), valor);
@@ -124,7 +124,7 @@ TEST_F(GeracaoTest, GeneratesTheMarkedGridWithItsCounters) {
 TEST_F(GeracaoTest, LettersGiveTheEngineCardsAndUnderMinimumCardsComeFirst) {
     // Matches 1..4 marked "1" and "X" with letter A on "1"; hits 2..3 of the four.
     Marca(QStringLiteral("66664444444444"));
-    Grade* g = janela->GradeJogo();
+    Grade* g = janela->documento()->grade();
     for (int jogo = 1; jogo <= 4; ++jogo) ASSERT_TRUE(g->SoltaLetra(QLatin1Char('A'), jogo, 0));
     g->SetMax(1, 3);
     g->SetMin(1, 2);
@@ -152,7 +152,7 @@ TEST_F(GeracaoTest, UnmarkedMatchIsRefusedAndNothingChanges) {
     const QStringList contadores = Contadores();
     janela->documento()->DefineModificado(false);
 
-    janela->GradeJogo()->ClicaCelula(7, 0);
+    janela->documento()->grade()->ClicaCelula(7, 0);
     janela->documento()->DefineModificado(false);
     MessageBox::setNextAnswer(MessageBox::OK);
     QSignalSpy fim(controle, &ControleGeracao::Terminou);
@@ -167,7 +167,7 @@ TEST_F(GeracaoTest, UnmarkedMatchIsRefusedAndNothingChanges) {
 }
 
 TEST_F(GeracaoTest, RestrictionsRunTheFilterOverTheGeneratedCards) {
-    Restricoes* restricoes = janela->RestricoesJogo();
+    Restricoes* restricoes = janela->documento()->restricoes();
     restricoes->UsarQuantidadeClick(QStringLiteral("UsarQuantidade"), true);
     ASSERT_TRUE(controle->ExistemRestricoes());
     Marca(QStringLiteral("64444444444444"));
@@ -206,7 +206,7 @@ TEST_F(GeracaoTest, AplicarRestricoesReducesTheListAndTimesInMilliseconds) {
     EXPECT_EQ(Texto("ApostasAgrupamento"), "2");
     EXPECT_EQ(Texto("VolantesAgrupados"), "2");
     EXPECT_EQ(Texto("ApostasVolantes"), "2");
-    EXPECT_EQ(Texto("ValorAgrupamento"), TextoDeValor(2, janela->ValorAposta));
+    EXPECT_EQ(Texto("ValorAgrupamento"), Contador::Dinheiro(2 * janela->documento()->valorAposta()).texto());
     EXPECT_TRUE(
         QRegularExpression(QStringLiteral("^0:00:\\d\\d \\(\\d+ ms\\)$")).match(Texto("Tempo")).hasMatch())
         << qPrintable(Texto("Tempo"));
@@ -235,7 +235,7 @@ TEST_F(GeracaoTest, InterruptedCommandsLeaveListAndCountersAsTheyWere) {
     EXPECT_EQ(Linhas(), linhas);
     EXPECT_EQ(Contadores(), contadores);
     EXPECT_EQ(volantes->BApostaMinima()->isEnabled(), apostaMinima);
-    EXPECT_EQ(volantes->SLApostas().tamanho(), 1u);
+    EXPECT_EQ(janela->documento()->cartoes().tamanho(), 1u);
 
     // A pending Esc stops "Aplicar Restrições" before its filter: the list stays, only its box is recounted.
     janela->Interromper = true;

@@ -71,7 +71,7 @@ protected:
     Jogo& J() const { return janela->documento()->jogo(); }
     QStringList Cartoes() const {
         QStringList l;
-        for (Cartao c : janela->PaginaVolantes()->Cartoes()) l << c.toString();
+        for (Cartao c : janela->documento()->cartoes().cartoes()) l << c.toString();
         return l;
     }
     void Clica(const char* botao) {
@@ -93,7 +93,7 @@ protected:
     // A rich game with two cards, as the user leaves it on screen.
     QStringList PreencheJanela() {
         PreencheJogoRico(J());
-        janela->PaginaVolantes()->SubstituiCartoes(ParaCartoes(CartoesDoJogo));
+        janela->documento()->SubstituiVolantes(ParaCartoes(CartoesDoJogo));
         return RetratoJogo(J());
     }
     QString Caminho(const QString& nome) const { return pasta.filePath(nome); }
@@ -118,7 +118,7 @@ TEST_F(JogoArquivoTest, SavedGameComesBackAfterNovoWithItsCards) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Palpitron 2.7.2 - Loteca.jgo"));
     EXPECT_FALSE(w.documento()->modificado());
     EXPECT_TRUE(SalvarHabilitado());
-    EXPECT_EQ(w.PastaJogos(), pasta.path());
+    EXPECT_EQ(w.documento()->pastaJogos(), pasta.path());
     QFile volantes(Caminho(QStringLiteral("Loteca.vol")));
     ASSERT_TRUE(volantes.open(QIODevice::ReadOnly));
     EXPECT_EQ(volantes.readAll(), QByteArray("44444444444444\r\n77124444444421\r\n"));
@@ -174,7 +174,7 @@ TEST_F(JogoArquivoTest, SavedGameComesBackAfterNovoWithItsCards) {
     Jogo lido;
     ASSERT_TRUE(ArquivoJogo::CarregaJogo(lido, arquivo));
     EXPECT_TRUE(lido.grade().marcada(14, 0));
-    w.DefinePastaJogos(QStringLiteral("/outra"));
+    w.documento()->DefinePastaJogos(QStringLiteral("/outra"));
     FileDialog::setNextFileName(arquivo);
     Aciona("SalvarComo1");
     EXPECT_TRUE(w.close());
@@ -188,7 +188,7 @@ TEST_F(JogoArquivoTest, CountersOnScreenFollowTheFileEvenWhenTheGameHeldTheSame)
     ASSERT_TRUE(ArquivoJogo::GravaJogo(J(), arquivo));
     // A generation since then wrote other counters on screen.
     Controle<QLabel>(QStringLiteral("ApostasAntes"))->setText(QStringLiteral("999"));
-    janela->CarregaJogo(arquivo);
+    janela->documento()->AbreJogo(arquivo);
     EXPECT_EQ(Texto("ApostasAntes"), QStringLiteral("v0 R$ 1,50"));
 }
 
@@ -231,7 +231,7 @@ TEST_F(JogoArquivoTest, CloseQuestionYesSavesTheGame) {
         PreencheJanela();
         if (temArquivo) {
             ASSERT_TRUE(ArquivoJogo::GravaJogo(J(), arquivo));
-            w.CarregaJogo(arquivo);
+            w.documento()->AbreJogo(arquivo);
         }
         J().grade().ClicaCelula(14, 0);
         ASSERT_TRUE(w.documento()->modificado());

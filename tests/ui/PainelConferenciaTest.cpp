@@ -182,8 +182,8 @@ TEST(PainelConferencia, LocalizaVolanteNaListaDeCartoes) {
     cartoes[39] = C("44444444444442");
     lista.desligaOrdenacao();
     lista.substitui(cartoes);
-    ModeloCartoes modelo(&lista);
-    modelo.OrdenaCartoes();
+    ModeloCartoes modelo;
+    modelo.Substitui(lista);
     QListView vista;
     vista.setModel(&modelo);
     vista.resize(200, 100);

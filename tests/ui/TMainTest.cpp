@@ -46,8 +46,8 @@ TEST_F(TMainTest, StartsWithUntitledGameAndFirstTab) {
     EXPECT_EQ(Controle<QLineEdit>(QStringLiteral("EditValorAposta"))->text(), QStringLiteral("0,50"));
     EXPECT_EQ(Controle<QLineEdit>(QStringLiteral("EditQuantidadeMinimaApostas"))->text(),
               QStringLiteral("2"));
-    EXPECT_DOUBLE_EQ(w.ValorAposta, 0.5);
-    EXPECT_EQ(w.QuantidadeMinimaApostas, 2);
+    EXPECT_DOUBLE_EQ(w.documento()->valorAposta(), 0.5);
+    EXPECT_EQ(w.documento()->quantidadeMinimaApostas(), 2);
     EXPECT_FALSE(Controle<QPushButton>(QStringLiteral("BSalvarJogo"))->isEnabled());
 
     // The draw choice is filled from the register, ending with the empty item; no draw is chosen.
@@ -159,12 +159,12 @@ TEST_F(TMainTest, SettingsAreReadAtStartAndWrittenAtClose) {
     }
     TMain& w = Abre();
     EXPECT_EQ(Controle<QLineEdit>(QStringLiteral("EditValorAposta"))->text(), QStringLiteral("1,25"));
-    EXPECT_DOUBLE_EQ(w.ValorAposta, 1.25);
-    EXPECT_EQ(w.QuantidadeMinimaApostas, 5);
+    EXPECT_DOUBLE_EQ(w.documento()->valorAposta(), 1.25);
+    EXPECT_EQ(w.documento()->quantidadeMinimaApostas(), 5);
 
     Controle<QLineEdit>(QStringLiteral("EditValorAposta"))->setText(QStringLiteral("0,75"));
     Controle<QSpinBox>(QStringLiteral("UpDownQuantidadeMinimaApostas"))->setValue(7);
-    w.DefinePastaJogos(pasta.path());
+    w.documento()->DefinePastaJogos(pasta.path());
     EXPECT_TRUE(w.close());
     EXPECT_TRUE(MessageBox::history().isEmpty());
 

@@ -138,9 +138,9 @@ static void DuploCliqueDaTela(QWidget* w) {
 
 // Every clickable cell of the window is left as it was by a double-click, as by two clicks.
 TEST_F(TabJogoTest, ADoubleClickLeavesEveryClickableCellAsItWas) {
-    Grade* grade = janela->GradeJogo();
-    GruposDeChaves* grupos = janela->GruposJogo();
-    Restricoes* restricoes = janela->RestricoesJogo();
+    Grade* grade = janela->documento()->grade();
+    GruposDeChaves* grupos = janela->documento()->grupos();
+    Restricoes* restricoes = janela->documento()->restricoes();
     const struct {
         const char* nome;
         std::function<QString()> estado;
@@ -173,21 +173,21 @@ TEST_F(TabJogoTest, ADoubleClickLeavesEveryClickableCellAsItWas) {
 TEST_F(TabJogoTest, TodosAndNenhum) {
     Clica("BMarcarTodos");
     EXPECT_EQ(Texto("LabelSDT"), QStringLiteral("Secos: 0      Duplos: 0      Triplos: 14"));
-    EXPECT_EQ(janela->GradeJogo()->jogosComPalpite(), 14);
+    EXPECT_EQ(janela->documento()->grade()->jogosComPalpite(), 14);
     EXPECT_EQ(Texto("T14"), QStringLiteral("Triplo"));
     EXPECT_TRUE(Celula("C2_7")->Marcada());
     EXPECT_TRUE(janela->documento()->modificado());
 
     Clica("BDesmarcarTodos");
     EXPECT_EQ(Texto("LabelSDT"), QStringLiteral("Secos: 0      Duplos: 0      Triplos: 0"));
-    EXPECT_EQ(janela->GradeJogo()->jogosComPalpite(), 0);
+    EXPECT_EQ(janela->documento()->grade()->jogosComPalpite(), 0);
     EXPECT_EQ(Texto("T14"), QString());
 
     // The menu items do the same.
     janela->findChild<QAction*>(QStringLiteral("MarcarTodos1"))->trigger();
-    EXPECT_EQ(janela->GradeJogo()->triplos(), 14);
+    EXPECT_EQ(janela->documento()->grade()->triplos(), 14);
     janela->findChild<QAction*>(QStringLiteral("DesmarcarTodos1"))->trigger();
-    EXPECT_EQ(janela->GradeJogo()->triplos(), 0);
+    EXPECT_EQ(janela->documento()->grade()->triplos(), 0);
 }
 
 TEST_F(TabJogoTest, RightClickLeavesTheGridAloneAndOpensTheMenu) {
@@ -262,8 +262,8 @@ TEST_F(TabJogoTest, DroppedLettersAreCountedAndBoundTheRanges) {
 }
 
 TEST_F(TabJogoTest, FixedCellRefusesALetter) {
-    janela->GradeJogo()->ClicaCelula(2, 1);
-    janela->GradeJogo()->FixaCelula(2, 1);
+    janela->documento()->grade()->ClicaCelula(2, 1);
+    janela->documento()->grade()->FixaCelula(2, 1);
     EXPECT_FALSE(SoltaLetra("CX_2", QLatin1Char('B')));
     EXPECT_EQ(Celula("CX_2")->Texto(), QString());
     EXPECT_EQ(Texto("NB"), QStringLiteral("0/"));
@@ -289,11 +289,11 @@ TEST_F(TabJogoTest, BetPriceIsReadAndRewrittenWithTwoDecimals) {
                  {"0,333", 0.333, "0,33", 0.33}};
     for (const auto& c : casos) {
         edit->setText(QString::fromUtf8(c.digitado));
-        EXPECT_DOUBLE_EQ(janela->ValorAposta, c.valor) << c.digitado;
+        EXPECT_DOUBLE_EQ(janela->documento()->valorAposta(), c.valor) << c.digitado;
         QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
         QCoreApplication::sendEvent(edit, &saida);
         EXPECT_EQ(edit->text(), QLatin1String(c.depois)) << c.digitado;
-        EXPECT_DOUBLE_EQ(janela->ValorAposta, c.valorDepois) << c.digitado;
+        EXPECT_DOUBLE_EQ(janela->documento()->valorAposta(), c.valorDepois) << c.digitado;
     }
 }
 
@@ -305,16 +305,16 @@ TEST_F(TabJogoTest, BetsPerCardFollowTheUpDown) {
     EXPECT_EQ(upDown->maximum(), 10000);
     upDown->setValue(12);
     EXPECT_EQ(edit->text(), QStringLiteral("12"));
-    EXPECT_EQ(janela->QuantidadeMinimaApostas, 12);
+    EXPECT_EQ(janela->documento()->quantidadeMinimaApostas(), 12);
     upDown->setValue(0);
-    EXPECT_EQ(janela->QuantidadeMinimaApostas, 1);
+    EXPECT_EQ(janela->documento()->quantidadeMinimaApostas(), 1);
 }
 
 // A number typed in a spin edit beyond what it may hold is not refused key by key: the model's clamp
 // decides what stays, as for every other bound.
 TEST_F(TabJogoTest, TypedValuesBeyondTheBoundsAreClampedByTheModel) {
-    Grade* grade = janela->GradeJogo();
-    Restricoes* restricoes = janela->RestricoesJogo();
+    Grade* grade = janela->documento()->grade();
+    Restricoes* restricoes = janela->documento()->restricoes();
     ASSERT_TRUE(grade->SoltaLetra(u'A', 1, 0));
     ASSERT_TRUE(grade->SoltaLetra(u'A', 2, 0));
     ASSERT_EQ(grade->contagem(1), 2);

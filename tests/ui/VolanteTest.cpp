@@ -34,11 +34,10 @@ void Clica(TVolante& v, const char* nome) {
 class VolanteTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        lista.substitui({C("74444444444444"), C("44444444444444"), C("66444444444444")});
-        modelo.OrdenaCartoes(); // rows: 44444444444444, 66444444444444, 74444444444444
+        // rows: 44444444444444, 66444444444444, 74444444444444
+        modelo.Substitui({C("74444444444444"), C("44444444444444"), C("66444444444444")});
     }
-    ListaCartoes lista;
-    ModeloCartoes modelo{&lista};
+    ModeloCartoes modelo;
 };
 
 } // namespace
@@ -125,8 +124,7 @@ TEST(Volante, ModoApostaSimplesExigeUmaMarcaPorJogo) {
 }
 
 TEST(Volante, ListaVaziaNaoAceita) {
-    ListaCartoes lista;
-    ModeloCartoes modelo(&lista);
+    ModeloCartoes modelo;
     TVolante v(&modelo, 0);
     EXPECT_EQ(v.Cartao(), "");
     EXPECT_FALSE(v.OK()->isEnabled());

@@ -116,14 +116,14 @@ TEST_F(VolantesTest, OpensACardFileSortedAndCountsIt) {
               (QStringList{"00001-44444444444444", "00002-44444444444446", "00003-74444444444444"}));
     EXPECT_EQ(Texto("QuantidadeVolantes"), "3");
     EXPECT_EQ(Texto("ApostasVolantes"), "6");
-    EXPECT_EQ(Texto("ValorVolantes"), TextoDeValor(6, janela->ValorAposta));
+    EXPECT_EQ(Texto("ValorVolantes"), Contador::Dinheiro(6 * janela->documento()->valorAposta()).texto());
     EXPECT_EQ(Controle<QLabel>(QStringLiteral("LabelVolantes"))->toolTip(), QStringLiteral("jogo.vol"));
     EXPECT_TRUE(Controle<QPushButton>(QStringLiteral("BSalvarVolantes"))->isEnabled());
     EXPECT_TRUE(Controle<QPushButton>(QStringLiteral("BApostaMinima"))->isEnabled());
-    EXPECT_EQ(volantes->ArquivoVolantes(), QFileInfo(caminho).absoluteFilePath());
+    EXPECT_EQ(janela->documento()->arquivoVolantes(), QFileInfo(caminho).absoluteFilePath());
 
     // A missing file changes nothing, and so does a cancelled dialog.
-    EXPECT_FALSE(volantes->AbreVolantes(pasta.filePath("nao-existe.vol")));
+    EXPECT_FALSE(janela->documento()->AbreVolantes(pasta.filePath("nao-existe.vol")));
     Abrir(QString());
     EXPECT_EQ(Linhas().size(), 3);
 }
@@ -203,7 +203,8 @@ TEST_F(VolantesTest, TheChosenFilterDecidesTheFormat) {
         Clica("BSalvarComoVolantes");
         EXPECT_EQ(Conteudo(pasta.filePath(QLatin1String(c.escrito))), c.conteudo) << c.nome;
         EXPECT_FALSE(QFile::exists(pasta.filePath(".vol"))) << c.nome;
-        EXPECT_EQ(volantes->ArquivoVolantes() == pasta.filePath(QLatin1String(c.escrito)), c.arquivoDaLista)
+        EXPECT_EQ(janela->documento()->arquivoVolantes() == pasta.filePath(QLatin1String(c.escrito)),
+                  c.arquivoDaLista)
             << c.nome;
     }
     EXPECT_FALSE(QFile::exists(pasta.filePath("semextensao.vol")));
@@ -223,7 +224,7 @@ TEST_F(VolantesTest, SaveAsProposesTheGamesCardFile) {
     const QString jogo = pasta.filePath("Rodada.jgo");
     const std::string cartoes = pasta.filePath("Rodada.vol").toStdString();
     FileDialog::setNextFileName(jogo);
-    janela->BSalvaJogoComoClick();
+    janela->documento()->SalvaJogoComo();
     ASSERT_TRUE(QFile::exists(QString::fromStdString(cartoes)));
     EXPECT_EQ(proposta(), cartoes);
 
@@ -237,12 +238,12 @@ TEST_F(VolantesTest, SaveAsProposesTheGamesCardFile) {
 
 TEST_F(VolantesTest, SaveWithoutAFileAsksAndAFailedSaveReportsIt) {
     Abrir(Arquivo("b.vol", "44444444444444\r\n"));
-    // Clearing the label's hint (a game being opened) forgets the card file as well.
-    janela->AtualizaHint(volantes->LabelVolantes(), QString());
+    EXPECT_TRUE(Controle<QPushButton>(QStringLiteral("BSalvarVolantes"))->isEnabled());
+    // A new game forgets the card file with the cards.
+    janela->documento()->LimpaJogo();
     EXPECT_FALSE(Controle<QPushButton>(QStringLiteral("BSalvarVolantes"))->isEnabled());
-    EXPECT_EQ(volantes->ArquivoVolantes(), QString());
-    EXPECT_EQ(Linhas().size(), 1);
-    volantes->LimpaVolantes();
+    EXPECT_EQ(janela->documento()->arquivoVolantes(), QString());
+    EXPECT_EQ(Controle<QLabel>(QStringLiteral("LabelVolantes"))->toolTip(), QString());
     EXPECT_EQ(Linhas(), QStringList());
     // The menu's "Salvar" is disabled too; called anyway it asks for a name.
     FileDialog::setNextFileName(pasta.filePath("novo.vol"));
