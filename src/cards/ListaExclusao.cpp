@@ -23,7 +23,7 @@ QString ListaExclusao::ApostasExclusao() const {
 }
 
 QString ListaExclusao::ValorExclusao(double valorAposta) const {
-    return m_totais ? TextoDeValor(m_totais->apostas, valorAposta) : QString();
+    return m_totais ? Contador::Dinheiro(double(m_totais->apostas) * valorAposta).texto() : QString();
 }
 
 void ListaExclusao::conta() {

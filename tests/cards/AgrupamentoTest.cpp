@@ -123,15 +123,15 @@ TEST(Agrupamento, ContaApostasEOsBotoes) {
     EXPECT_EQ(r->totais.abaixoDoMinimo, 1);
     EXPECT_TRUE(r->abaixoDoMinimo());
     Contadores c;
-    c.ApostasAntes = QStringLiteral("9");
+    c.ApostasAntes = Contador::Quantidade(9);
     PreencheContadoresAgrupamento(*r, 0.5, c);
-    EXPECT_EQ(c.ApostasAgrupamento, "3");
-    EXPECT_EQ(c.VolantesAgrupados, "2");
-    EXPECT_EQ(c.ValorAgrupamento, TextoDeValor(3, 0.5));
-    EXPECT_EQ(c.ApostasVolantes, "3");
-    EXPECT_EQ(c.QuantidadeVolantes, "2");
+    EXPECT_EQ(c.ApostasAgrupamento.texto(), "3");
+    EXPECT_EQ(c.VolantesAgrupados.texto(), "2");
+    EXPECT_EQ(c.ValorAgrupamento.texto(), Contador::Dinheiro(double(3) * 0.5).texto());
+    EXPECT_EQ(c.ApostasVolantes.texto(), "3");
+    EXPECT_EQ(c.QuantidadeVolantes.texto(), "2");
     EXPECT_EQ(c.ValorVolantes, c.ValorAgrupamento);
-    EXPECT_TRUE(c.ApostasDepois.isEmpty());
+    EXPECT_TRUE(c.ApostasDepois.vazio());
 }
 
 // In arrival order a repeated card stays, and the merges of a pass may produce a card twice.

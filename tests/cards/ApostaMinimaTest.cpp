@@ -76,10 +76,10 @@ TEST(ApostaMinima, NaListaDesordenada) {
     EXPECT_FALSE(r->abaixoDoMinimo());
     Contadores c;
     PreencheContadoresAgrupamento(*r, 0.5, c);
-    EXPECT_EQ(c.ApostasAgrupamento, "6");
-    EXPECT_EQ(c.VolantesAgrupados, "3");
-    EXPECT_EQ(c.QuantidadeVolantes, "3");
-    EXPECT_EQ(c.ValorVolantes, TextoDeValor(6, 0.5));
+    EXPECT_EQ(c.ApostasAgrupamento.texto(), "6");
+    EXPECT_EQ(c.VolantesAgrupados.texto(), "3");
+    EXPECT_EQ(c.QuantidadeVolantes.texto(), "3");
+    EXPECT_EQ(c.ValorVolantes.texto(), Contador::Dinheiro(double(6) * 0.5).texto());
 }
 
 TEST(ApostaMinima, MinimoAcimaDeTodos) {

@@ -44,16 +44,16 @@ TEST(Desagrupamento, Contadores) {
     };
     for (const Caso& caso : {Caso{"", ""}, Caso{"0", ""}, Caso{"x", ""}, Caso{"16", "87,5%"}}) {
         Contadores c;
-        c.ApostasAntes = caso.antes;
+        c.ApostasAntes = Contador::DeTexto(Contador::Tipo::Quantidade, caso.antes);
         PreencheContadoresDesagrupamento(*r, 0.5, c);
-        EXPECT_EQ(c.ApostasDepois, "2");
-        EXPECT_EQ(c.VolantesDepois, "2");
-        EXPECT_EQ(c.ValorDepois, TextoDeValor(2, 0.5));
-        EXPECT_EQ(c.Desconto, caso.desconto);
-        EXPECT_EQ(c.ApostasVolantes, "2");
-        EXPECT_EQ(c.QuantidadeVolantes, "2");
+        EXPECT_EQ(c.ApostasDepois.texto(), "2");
+        EXPECT_EQ(c.VolantesDepois.texto(), "2");
+        EXPECT_EQ(c.ValorDepois.texto(), Contador::Dinheiro(double(2) * 0.5).texto());
+        EXPECT_EQ(c.Desconto.texto(), caso.desconto);
+        EXPECT_EQ(c.ApostasVolantes.texto(), "2");
+        EXPECT_EQ(c.QuantidadeVolantes.texto(), "2");
         EXPECT_EQ(c.ValorVolantes, c.ValorDepois);
-        EXPECT_TRUE(c.ApostasAgrupamento.isEmpty());
+        EXPECT_TRUE(c.ApostasAgrupamento.vazio());
     }
 }
 

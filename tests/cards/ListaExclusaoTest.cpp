@@ -38,7 +38,7 @@ TEST(ListaExclusao, AbreApostasSimplesOrdenadasComRepetidas) {
     EXPECT_EQ(Textos(l.cartoes()),
               QStringList({"11111111111111", "11111111111111", "21111111111111", "44444444444444"}));
     EXPECT_EQ(l.ApostasExclusao(), "4");
-    EXPECT_EQ(l.ValorExclusao(0.5), TextoDeValor(4, 0.5));
+    EXPECT_EQ(l.ValorExclusao(0.5), Contador::Dinheiro(double(4) * 0.5).texto());
     EXPECT_EQ(l.nomeArquivo(), "exclusao-simples.vol");
 }
 

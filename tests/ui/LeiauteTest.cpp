@@ -28,9 +28,9 @@ Contadores ContadoresMaximos(double valorAposta) {
                            std::tuple{&c.ApostasDepois, &c.VolantesDepois, &c.ValorDepois},
                            std::tuple{&c.ApostasAgrupamento, &c.VolantesAgrupados, &c.ValorAgrupamento},
                            std::tuple{&c.ApostasVolantes, &c.QuantidadeVolantes, &c.ValorVolantes}})
-        Contadores::Preenche(*a, *v, *r, TotaisDeApostas{apostas, 0}, cartoes, valorAposta);
-    c.Desconto = TextoDeDesconto(QStringLiteral("4782969"), 0);
-    c.Tempo = TextoDeTempoComMilissegundos(86399999);
+        Contadores::Preenche(*a, *v, *r, apostas, cartoes, valorAposta);
+    c.Desconto = Contadores::Reducao(Contador::Quantidade(4782969), 0);
+    c.Tempo = Contador::TempoComMilissegundos(86399999);
     return c;
 }
 
@@ -42,7 +42,7 @@ TEST_F(JanelaTeste, CountersShowWholeBesideTheirCaptions) {
     auto* grupo = Controle<QGroupBox>(QStringLiteral("GroupBoxInformacoes"));
     ASSERT_NE(grupo, nullptr);
     for (double preco : {0.5, 1.0}) {
-        janela->PaginaVolantes()->Geracao()->EscreveContadores(ContadoresMaximos(preco));
+        janela->documento()->DefineContadores(ContadoresMaximos(preco));
         int vistos = 0;
         for (const QLabel* valor : grupo->findChildren<QLabel*>()) {
             if (valor->objectName().isEmpty()) continue;
@@ -68,11 +68,11 @@ TEST_F(JanelaTeste, CountersShowWholeBesideTheirCaptions) {
     // The values of real runs stay near the box's font (the tests' default font is wider than the
     // program's): 64 full 3^14 cards, the time of a filter run.
     Contadores c;
-    Contadores::Preenche(c.ApostasAntes, c.VolantesAntes, c.ValorAntes, TotaisDeApostas{306110016, 0},
+    Contadores::Preenche(c.ApostasAntes, c.VolantesAntes, c.ValorAntes, 306110016,
                          4782969, 0.5);
-    c.Tempo = TextoDeTempoComMilissegundos(1110);
-    c.Desconto = TextoDeDesconto(QStringLiteral("4782969"), 1);
-    janela->PaginaVolantes()->Geracao()->EscreveContadores(c);
+    c.Tempo = Contador::TempoComMilissegundos(1110);
+    c.Desconto = Contadores::Reducao(Contador::Quantidade(4782969), 1);
+    janela->documento()->DefineContadores(c);
     for (const char* nome : {"ApostasAntes", "VolantesAntes", "ValorAntes", "Tempo", "Desconto"}) {
         const QLabel* l = Controle<QLabel>(QLatin1String(nome));
         EXPECT_GE(QFontInfo(Fonte(l)).pixelSize(), QFontInfo(l->font()).pixelSize() * 2 / 3)
