@@ -37,11 +37,7 @@ QByteArray Linhas(const std::vector<Cartao>& cartoes, bool texto1X2) {
 }
 
 bool GravaBytes(const QString& caminho, const QByteArray& bytes, QString* erro) {
-    QString motivo;
-    if (SaveFile::Write(caminho, bytes, &motivo)) return true;
-    if (erro)
-        *erro = QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(Nome(caminho), motivo);
-    return false;
+    return SaveFile::Write(caminho, bytes, erro);
 }
 
 } // namespace

@@ -90,7 +90,7 @@ QString OpcaoDesconhecida(const QStringList& args) {
 
 bool EscreveSaida(const QString& caminho, const QByteArray& bytes, QString* erro) {
     if (Interromper()) {
-        if (erro) *erro = QStringLiteral("interrompido.");
+        if (erro) *erro = QStringLiteral("Interrompido.");
         return false;
     }
     if (caminho.isEmpty() || caminho == QLatin1String("-")) {
@@ -101,10 +101,17 @@ bool EscreveSaida(const QString& caminho, const QByteArray& bytes, QString* erro
 #endif
         const bool ok = std::fwrite(bytes.constData(), 1, bytes.size(), stdout) == size_t(bytes.size()) &&
                         std::fflush(stdout) == 0;
-        if (!ok && erro) *erro = QStringLiteral("não foi possível escrever na saída padrão.");
+        if (!ok && erro) *erro = QStringLiteral("Não foi possível escrever na saída padrão.");
         return ok;
     }
-    return SaveFile::Write(caminho, bytes, erro);
+    // Ctrl+C during the save abandons it, leaving no new file; once the file is renamed into place the
+    // command has done its work.
+    SaveFile arquivo(caminho);
+    arquivo.write(bytes);
+    arquivo.setContinuar([] { return !Interromper(); });
+    const bool ok = arquivo.commit();
+    if (erro) *erro = arquivo.errorString();
+    return ok;
 }
 
 QByteArray LinhasCartoes(const QStringList& cartoes) {

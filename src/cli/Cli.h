@@ -13,7 +13,8 @@
 // - card lists go to --saida FILE, or standard output when absent or "-" (EscreveSaida);
 // - counters and notices go to standard error as "Nome: valor" lines (Contador);
 // - --valor-aposta and --apostas-por-cartao override the settings file (LeAjustes);
-// - the exit status is one of Status; an interrupted command writes no output file.
+// - the exit status is one of Status; an interrupted command writes no output file and returns
+//   Interrompido, while Ctrl+C after its output file was written changes nothing.
 namespace Cli {
 
 enum Status : int {
@@ -45,7 +46,8 @@ bool TomaFlag(QStringList& args, const QString& nome);
 QString OpcaoDesconhecida(const QStringList& args);
 
 // Writes bytes to the file (safely, through SaveFile) or to standard output for "" and "-". Nothing
-// is written once Ctrl+C was pressed. False with *erro on failure.
+// is written once Ctrl+C was pressed, and Ctrl+C during the save leaves no new file. False with *erro
+// (a sentence naming the file and the reason) on failure.
 bool EscreveSaida(const QString& caminho, const QByteArray& bytes, QString* erro);
 // Card strings in card-file format (Windows-1252 lines ended by CR LF).
 QByteArray LinhasCartoes(const QStringList& cartoes);

@@ -13,16 +13,15 @@ int CmdExportar1X2(const QStringList& argumentos) {
         return Cli::Uso(QStringLiteral("exportar-1x2: opção desconhecida \"%1\".").arg(desconhecida));
     if (args.size() != 1) return Cli::Uso(QStringLiteral("exportar-1x2: informe um arquivo de volantes."));
 
+    Cli::InstalaCtrlC();
     std::vector<Cartao> cartoes;
     if (!ArquivoCartoes::Le(args.first(), cartoes, &erro)) {
         Cli::Err() << "palpitron-cli: " << erro << '\n';
         return Cli::ErroEntrada;
     }
     if (!Cli::EscreveSaida(saida, ArquivoCartoes::BytesTexto1X2(cartoes), &erro)) {
-        if (saida.isEmpty() || saida == QLatin1String("-"))
-            Cli::Err() << "palpitron-cli: " << erro << '\n';
-        else
-            Cli::Err() << "palpitron-cli: não foi possível gravar \"" << saida << "\": " << erro << '\n';
+        if (Cli::Interromper()) return Cli::Interrompido;
+        Cli::Err() << "palpitron-cli: " << erro << '\n';
         return Cli::ErroEntrada;
     }
     Cli::Contador(QStringLiteral("QuantidadeVolantes"), qint64(cartoes.size()));

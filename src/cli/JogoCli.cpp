@@ -32,8 +32,7 @@ int JogoCli::EscreveCartoes(const QString& saida, const std::vector<Cartao>& car
     QString erro;
     if (Cli::EscreveSaida(saida, ArquivoCartoes::Bytes(cartoes), &erro)) return Cli::Ok;
     if (Cli::Interromper()) return Cli::Interrompido;
-    Cli::Err() << "palpitron-cli: não foi possível gravar \""
-               << (saida.isEmpty() ? QStringLiteral("-") : saida) << "\": " << erro << '\n';
+    Cli::Err() << "palpitron-cli: " << erro << '\n';
     return Cli::ErroEntrada;
 }
 

@@ -88,10 +88,11 @@ int main(int argc, char** argv) {
     }
     for (const Comando& c : Comandos) {
         if (cmd != QLatin1String(c.nome)) continue;
+        // A command stopped by Ctrl+C says so itself; one whose output was already complete succeeded.
         const int status = c.executa(args);
         Cli::Out().flush();
         Cli::Err().flush();
-        return Cli::Interromper() ? Cli::Interrompido : status;
+        return status;
     }
     return Cli::Uso(QStringLiteral("comando desconhecido \"%1\".").arg(cmd));
 }

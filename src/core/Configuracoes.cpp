@@ -236,11 +236,13 @@ bool Configuracoes::Grava(const QString& caminho, QString* erro) const {
     ProfileFile ini;
     // An unreadable file is not overwritten: it may hold the positions of other windows.
     if (!ini.load(caminho)) {
-        if (erro) *erro = ini.errorString();
+        if (erro)
+            *erro = QStringLiteral("Arquivo \"%1\": não foi possível ler o que ele já guarda.")
+                        .arg(QDir::toNativeSeparators(caminho));
         return false;
     }
     Grava(ini);
     const bool ok = ini.save();
-    if (erro) *erro = ini.errorString();
+    if (erro) *erro = ini.errorDetail();
     return ok;
 }

@@ -148,6 +148,7 @@ public:
     void Le(const QString& caminho = Caminho());
     // Write the main window's keys in the same order (all but "Arquivo de Acompanhamento").
     void Grava(ProfileFile& ini) const;
-    // Updates the file on disk, keeping every other section and key; false with *erro on failure.
+    // Updates the file on disk, keeping every other section and key. False on failure, with *erro naming
+    // the file and the reason ("Arquivo "x": ..."), to follow the program's own sentence.
     bool Grava(const QString& caminho = Caminho(), QString* erro = nullptr) const;
 };

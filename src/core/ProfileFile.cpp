@@ -94,9 +94,7 @@ bool ProfileFile::save() {
 }
 
 bool ProfileFile::saveAs(const QString& path) {
-    QString erro;
-    const bool ok = SaveFile::Write(path, toBytes(), &erro);
-    m_error = erro;
+    const bool ok = SaveFile::Write(path, toBytes(), &m_error, &m_detail);
     if (ok) m_path = path;
     return ok;
 }

@@ -32,6 +32,8 @@ public:
     bool saveAs(const QString& path); // false on any failure; the old file stays whole
     QString path() const { return m_path; }
     QString errorString() const { return m_error; }
+    // After a failed save: the file and the reason without the opening words (SaveFile::errorDetail).
+    QString errorDetail() const { return m_detail; }
 
     QString readString(const QString& section, const QString& key, const QString& def = {}) const;
     int readInteger(const QString& section, const QString& key, int def) const;
@@ -77,4 +79,5 @@ private:
     TextFile::Codificacao m_codificacao = TextFile::Codificacao::Windows1252;
     QString m_path;
     QString m_error;
+    QString m_detail;
 };

@@ -181,17 +181,12 @@ void ArquivoJogo::Escreve(const Jogo& jogo, ProfileFile& p, const QString& arqui
 
 bool ArquivoJogo::GravaJogo(const Jogo& jogo, const QString& arquivo, QString* erro,
                             const QString& arquivoVolantes) {
-    // A read-only game file is one the user protected: it is not replaced, as it never was.
-    const QFileInfo info(arquivo);
-    if (info.exists() && (!info.isFile() || !info.isWritable())) {
-        if (erro) *erro = ErroSobrescrever();
-        return false;
-    }
-    // A fresh profile: the file holds exactly what this save writes.
+    // A fresh profile: the file holds exactly what this save writes. A read-only game file is one the
+    // user protected, and the save refuses to replace it.
     ProfileFile p;
     Escreve(jogo, p, arquivoVolantes.isEmpty() ? ArquivoVolantes(arquivo) : arquivoVolantes);
     if (!p.saveAs(arquivo)) {
-        if (erro) *erro = ErroSobrescrever();
+        if (erro) *erro = ErroSobrescrever() + u'\n' + p.errorDetail();
         return false;
     }
     return true;

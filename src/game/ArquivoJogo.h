@@ -33,8 +33,9 @@ public:
     // `arquivoVolantes` is the card file whose name (without folder) goes under "Arquivo .vol".
     static void Escreve(const Jogo& jogo, ProfileFile& perfil, const QString& arquivoVolantes);
     // Saves the game, replacing the file only once the new one is whole. False when the file could
-    // not be replaced (an existing read-only file counts): *erro then holds ErroSobrescrever() and
-    // the old file is as it was. An empty `arquivoVolantes` stands for ArquivoVolantes(arquivo).
+    // not be replaced (an existing read-only file counts): *erro then holds ErroSobrescrever() and a
+    // line with the file and the reason, and the old file is as it was. An empty `arquivoVolantes`
+    // stands for ArquivoVolantes(arquivo).
     static bool GravaJogo(const Jogo& jogo, const QString& arquivo, QString* erro = nullptr,
                           const QString& arquivoVolantes = {});
 

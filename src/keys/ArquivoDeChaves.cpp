@@ -127,7 +127,7 @@ Chave LeChave(const ProfileFile& p, const QString& secao) {
 
 bool Salva(ProfileFile& p, const QString& nome, QString* erro) {
     if (p.saveAs(nome)) return true;
-    if (erro) *erro = MensagemErroSobrescrever();
+    if (erro) *erro = MensagemErroSobrescrever() + u'\n' + p.errorDetail();
     return false;
 }
 

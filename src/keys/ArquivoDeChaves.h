@@ -12,7 +12,7 @@ class ProfileFile;
 // groups present, keys to the chosen group.
 
 // "Erro ao tentar sobrescrever o Arquivo.": a save that could not replace the file, which is left
-// as it was.
+// as it was. A failed save gives it followed by a line with the file and the reason.
 QString MensagemErroSobrescrever();
 
 // Writes the section "Grupos" and, per group, its section and its keys' sections.

@@ -129,8 +129,8 @@ QListWidgetItem* TConcursos::InsereItem(const QString& nome) {
 }
 
 void TConcursos::AvisaFalhaGravacao() {
-    MessageBox::Erro(this, QStringLiteral("Não foi possível gravar o arquivo de concursos \"%1\".\n%2")
-                               .arg(QDir::toNativeSeparators(m_registro.Arquivo()), m_registro.Erro()));
+    // The register's message already names the file and says why.
+    MessageBox::Erro(this, m_registro.Erro());
 }
 
 void TConcursos::BNovoClick() {

@@ -142,9 +142,11 @@ void TMain::GravaConfiguracoes() {
     m_tabJogo->GravaConfiguracoes(m_config.Geral);
     m_config.Geral.PathInicial = m_documento->pastaJogos();
     m_tabImpressao->GravaConfiguracoes(m_config);
-    if (!m_config.Grava(Configuracoes::Caminho()))
+    QString erro;
+    if (!m_config.Grava(Configuracoes::Caminho(), &erro))
         MessageBox::Erro(this, QStringLiteral("Não foi possível gravar as configurações. Execute o programa "
-                                              "como administrador."));
+                                              "como administrador.\n") +
+                                   erro);
 }
 
 QLabel* TMain::Mensagem() const {

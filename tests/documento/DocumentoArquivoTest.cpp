@@ -99,7 +99,9 @@ TEST(DocumentoArquivo, FalhaAoGravarMantemNomeEModificado) {
     c.documento.DefineModificado(true);
     c.janela.arquivosSalvar << ocupado;
     c.documento.SalvaJogoComo();
-    EXPECT_EQ(c.janela.erros, QStringList{"Erro ao tentar sobrescrever o Arquivo."});
+    EXPECT_EQ(c.janela.erros, QStringList{QStringLiteral("Erro ao tentar sobrescrever o Arquivo.\nArquivo "
+                                                         "\"%1\": é uma pasta, não um arquivo.")
+                                              .arg(QDir::toNativeSeparators(ocupado))});
     EXPECT_TRUE(c.modificado());
     EXPECT_EQ(c.documento.arquivoJogo(), bom);
     EXPECT_FALSE(QFile::exists(c.caminho("ocupado.vol")));

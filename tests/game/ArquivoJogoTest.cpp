@@ -259,10 +259,16 @@ TEST(ArquivoJogo, DestinoQueNaoPodeSerSubstituido) {
     // A file where the folder should be.
     EscreveBytes(pasta.filePath(QStringLiteral("arquivo")), "antigo");
     const QString semPasta = pasta.filePath(QStringLiteral("arquivo/jogo.jgo"));
-    for (const QString& destino : {diretorio, semPasta}) {
+    const struct {
+        QString destino;
+        const char* motivo;
+    } casos[] = {{diretorio, "é uma pasta, não um arquivo"},
+                 {semPasta, "uma parte do caminho não é uma pasta"}};
+    for (const auto& c : casos) {
         QString erro;
-        EXPECT_FALSE(ArquivoJogo::GravaJogo(jogo, destino, &erro)) << destino.toStdString();
-        EXPECT_EQ(erro, "Erro ao tentar sobrescrever o Arquivo.");
+        EXPECT_FALSE(ArquivoJogo::GravaJogo(jogo, c.destino, &erro)) << c.destino.toStdString();
+        EXPECT_EQ(erro, QStringLiteral("Erro ao tentar sobrescrever o Arquivo.\nArquivo \"%1\": %2.")
+                            .arg(QDir::toNativeSeparators(c.destino), QString::fromUtf8(c.motivo)));
     }
     EXPECT_EQ(LeBytes(diretorio + QStringLiteral("/dentro.txt")), "conteudo");
     EXPECT_EQ(LeBytes(pasta.filePath(QStringLiteral("arquivo"))), "antigo");
@@ -274,7 +280,11 @@ TEST(ArquivoJogo, DestinoQueNaoPodeSerSubstituido) {
     if (geteuid() != 0) {
         QString erro;
         EXPECT_FALSE(ArquivoJogo::GravaJogo(jogo, protegido, &erro));
-        EXPECT_EQ(erro, ArquivoJogo::ErroSobrescrever());
+        EXPECT_EQ(erro,
+                  ArquivoJogo::ErroSobrescrever() +
+                      QStringLiteral("\nArquivo \"%1\": o arquivo é somente leitura. O arquivo anterior "
+                                     "não foi alterado.")
+                          .arg(QDir::toNativeSeparators(protegido)));
         EXPECT_EQ(LeBytes(protegido), "[Concurso]\r\nNumero=7\r\n");
     }
 }

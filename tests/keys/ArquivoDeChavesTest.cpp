@@ -293,9 +293,12 @@ TEST(ArquivoDeChaves, ArquivosEmDisco) {
     EXPECT_EQ(lidos.grupos().size(), 1u);
     EXPECT_TRUE(aviso.contains(danificado)) << aviso.toStdString();
 
-    // A folder that does not exist cannot take the file: the program's message, nothing written.
+    // A folder that does not exist cannot take the file: the program's message with the file and the
+    // reason, nothing written.
     EXPECT_FALSE(SalvaGrupos(dir.filePath("nao/existe.grc"), origem.grupos(), &erro));
-    EXPECT_EQ(erro, QStringLiteral("Erro ao tentar sobrescrever o Arquivo."));
+    EXPECT_EQ(erro,
+              QStringLiteral("Erro ao tentar sobrescrever o Arquivo.\nArquivo \"%1\": a pasta não existe.")
+                  .arg(QDir::toNativeSeparators(dir.filePath("nao/existe.grc"))));
 }
 
 } // namespace

@@ -255,7 +255,9 @@ TEST_F(JogoArquivoTest, UnwritableTargetIsReportedAndTheGameStaysUnsaved) {
     MessageBox::setNextAnswer(MessageBox::OK);
     Clica("BSalvaJogoComo");
     EXPECT_EQ(MessageBox::history(),
-              QStringList{QStringLiteral("Erro|Erro ao tentar sobrescrever o Arquivo.")});
+              QStringList{QStringLiteral("Erro|Erro ao tentar sobrescrever o Arquivo.\nArquivo \"%1\": é uma "
+                                         "pasta, não um arquivo.")
+                              .arg(QDir::toNativeSeparators(ocupado))});
     EXPECT_TRUE(w.documento()->modificado());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Palpitron 2.7.2 - Sem Título.jgo"));
     EXPECT_FALSE(SalvarHabilitado());

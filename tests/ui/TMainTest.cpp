@@ -182,9 +182,12 @@ TEST_F(TMainTest, SettingsWriteFailureIsReportedAndTheWindowStillCloses) {
     TMain& w = Abre();
     MessageBox::setNextAnswer(MessageBox::OK);
     EXPECT_TRUE(w.close());
-    EXPECT_EQ(MessageBox::history(),
-              QStringList{QStringLiteral(
-                  "Erro|Não foi possível gravar as configurações. Execute o programa como administrador.")});
+    EXPECT_EQ(
+        MessageBox::history(),
+        QStringList{
+            QStringLiteral("Erro|Não foi possível gravar as configurações. Execute o programa como "
+                           "administrador.\nArquivo \"%1\": a pasta não existe.")
+                .arg(QDir::toNativeSeparators(pasta.filePath(QStringLiteral("nao/existe/palpitron.dat"))))});
 }
 
 TEST_F(TMainTest, FirstArgumentNamingAGameIsKept) {
