@@ -233,16 +233,28 @@ void Configuracoes::Grava(ProfileFile& ini) const {
 }
 
 bool Configuracoes::Grava(const QString& caminho, QString* erro) const {
+    return Atualiza(
+        caminho, [this](ProfileFile& ini) { Grava(ini); }, erro);
+}
+
+bool Configuracoes::Atualiza(const QString& caminho, const std::function<void(ProfileFile&)>& escreve,
+                             QString* erro) {
     ProfileFile ini;
-    // An unreadable file is not overwritten: it may hold the positions of other windows.
+    // An unreadable file is not overwritten: it may hold the keys of other windows.
     if (!ini.load(caminho)) {
         if (erro)
             *erro = QStringLiteral("Arquivo \"%1\": não foi possível ler o que ele já guarda.")
                         .arg(QDir::toNativeSeparators(caminho));
         return false;
     }
-    Grava(ini);
+    escreve(ini);
     const bool ok = ini.save();
     if (erro) *erro = ini.errorDetail();
     return ok;
+}
+
+QString Configuracoes::MensagemErroGravacao(const QString& erro) {
+    return QStringLiteral(
+               "Não foi possível gravar as configurações. Execute o programa como administrador.\n") +
+           erro;
 }

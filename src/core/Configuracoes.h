@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class ProfileFile;
 
 // The settings file: a profile file beside the executable, named like it with ".dat". Each window
@@ -151,4 +153,9 @@ public:
     // Updates the file on disk, keeping every other section and key. False on failure, with *erro naming
     // the file and the reason ("Arquivo "x": ..."), to follow the program's own sentence.
     bool Grava(const QString& caminho = Caminho(), QString* erro = nullptr) const;
+    // The same for any window's keys: `escreve` changes the file's image, which is then saved.
+    static bool Atualiza(const QString& caminho, const std::function<void(ProfileFile&)>& escreve,
+                         QString* erro = nullptr);
+    // The message of a failed write of the settings: the program's sentence, then the file and why.
+    static QString MensagemErroGravacao(const QString& erro);
 };

@@ -277,9 +277,7 @@ void TEstatisticas::IncluirResultado1Click() {
     const QString aposta = volante.Cartao();
     if (!CardString::IsBet(aposta)) return;
     if (!m_resultados->Inclui(numero, *Cartao::fromString(aposta))) {
-        MessageBox::Erro(this,
-                         QStringLiteral("Não foi possível gravar o arquivo de resultados \"%1\".\n%2")
-                             .arg(QDir::toNativeSeparators(m_resultados->Arquivo()), m_resultados->Erro()));
+        MessageBox::Erro(this, m_resultados->Erro());
         return;
     }
     Seleciona(0);
@@ -294,9 +292,7 @@ void TEstatisticas::ExcluirResultado1Click() {
         MessageBox::Sim)
         return;
     if (!m_resultados->Exclui(linha)) {
-        MessageBox::Erro(this,
-                         QStringLiteral("Não foi possível gravar o arquivo de resultados \"%1\".\n%2")
-                             .arg(QDir::toNativeSeparators(m_resultados->Arquivo()), m_resultados->Erro()));
+        MessageBox::Erro(this, m_resultados->Erro());
         return;
     }
     Seleciona(linha - 1);
@@ -342,20 +338,14 @@ void TEstatisticas::LeConfiguracoes() {
 }
 
 void TEstatisticas::GravaConfiguracoes() {
-    ProfileFile ini;
-    bool ok = ini.load(m_arquivoConfiguracoes);
-    if (ok) {
-        ConfigEstatisticas c;
-        c.UltimosConcursos = RadioUltimosConcursos->isChecked();
-        c.QuantidadeUltimosConcursos = QuantidadeUltimosConcursos->value();
-        c.TodosConcursos = RadioTodosConcursos->isChecked();
-        c.Grava(ini);
-        ok = ini.save();
-    }
-    if (!ok)
-        MessageBox::Erro(this,
-                         QStringLiteral("Não foi possível gravar as configurações. Execute o programa como "
-                                        "administrador."));
+    ConfigEstatisticas c;
+    c.UltimosConcursos = RadioUltimosConcursos->isChecked();
+    c.QuantidadeUltimosConcursos = QuantidadeUltimosConcursos->value();
+    c.TodosConcursos = RadioTodosConcursos->isChecked();
+    QString erro;
+    if (!Configuracoes::Atualiza(
+            m_arquivoConfiguracoes, [&c](ProfileFile& ini) { c.Grava(ini); }, &erro))
+        MessageBox::Erro(this, Configuracoes::MensagemErroGravacao(erro));
 }
 
 void TEstatisticas::done(int resultado) {

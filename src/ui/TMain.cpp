@@ -144,9 +144,7 @@ void TMain::GravaConfiguracoes() {
     m_tabImpressao->GravaConfiguracoes(m_config);
     QString erro;
     if (!m_config.Grava(Configuracoes::Caminho(), &erro))
-        MessageBox::Erro(this, QStringLiteral("Não foi possível gravar as configurações. Execute o programa "
-                                              "como administrador.\n") +
-                                   erro);
+        MessageBox::Erro(this, Configuracoes::MensagemErroGravacao(erro));
 }
 
 QLabel* TMain::Mensagem() const {

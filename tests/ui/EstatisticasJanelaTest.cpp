@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -320,9 +321,9 @@ TEST_F(EstatisticasJanela, GravacaoQueFalhaAvisaENaoMudaALista) {
     MessageBox::setNextAnswer(MessageBox::OK);
     j.IncluirResultado1Click();
     ASSERT_EQ(MessageBox::history().size(), 1);
-    EXPECT_TRUE(
-        MessageBox::history().first().startsWith(QStringLiteral("Erro|Não foi possível gravar o arquivo "
-                                                                "de resultados")));
+    EXPECT_EQ(MessageBox::history().first(),
+              QStringLiteral("Erro|Não foi possível gravar o arquivo \"%1\": a pasta não existe.")
+                  .arg(QDir::toNativeSeparators(semPasta.Arquivo())));
     EXPECT_EQ(j.Lista()->count(), 0);
 }
 
