@@ -242,9 +242,7 @@ bool Configuracoes::Atualiza(const QString& caminho, const std::function<void(Pr
     ProfileFile ini;
     // An unreadable file is not overwritten: it may hold the keys of other windows.
     if (!ini.load(caminho)) {
-        if (erro)
-            *erro = QStringLiteral("Arquivo \"%1\": não foi possível ler o que ele já guarda.")
-                        .arg(QDir::toNativeSeparators(caminho));
+        if (erro) *erro = ini.errorDetail();
         return false;
     }
     escreve(ini);

@@ -22,7 +22,9 @@ bool NativeFile::falha(int erro) {
     return false;
 }
 
-QString NativeFile::Motivo(int erro) {
+QString NativeFile::Motivo(int erro, bool leitura) {
+    if (leitura && (erro == EACCES || erro == EPERM)) return QStringLiteral("não há permissão de leitura");
+    if (leitura && erro == ENOENT) return QStringLiteral("o arquivo não existe");
     switch (erro) {
     case ENOSPC:
         return QStringLiteral("não há espaço livre no disco");
@@ -73,6 +75,13 @@ QString NativeFile::Motivo(int erro) {
     default:
         return QStringLiteral("erro %1 do sistema").arg(erro);
     }
+}
+
+bool NativeFile::ReadAll(const QString& path, QByteArray* bytes, int* erro) {
+    NativeFile f;
+    if (f.open(path, Modo::Leitura) && f.readAll(bytes) && f.close()) return true;
+    if (erro) *erro = f.error();
+    return false;
 }
 
 #ifdef Q_OS_WIN
@@ -139,6 +148,9 @@ bool NativeFile::open(const QString& path, Modo modo) {
         break;
     case Modo::Fluxo:
         m |= QIODevice::WriteOnly;
+        break;
+    case Modo::Leitura:
+        m |= QIODevice::ReadOnly | QIODevice::ExistingOnly;
         break;
     }
     SetLastError(0);
@@ -222,6 +234,9 @@ bool NativeFile::open(const QString& path, Modo modo) {
     case Modo::Fluxo:
         // Appending keeps what a shell redirection already holds when the stream is a file.
         flags |= O_WRONLY | O_APPEND | O_NOCTTY;
+        break;
+    case Modo::Leitura:
+        flags |= O_RDONLY;
         break;
     }
     const QByteArray nome = QFile::encodeName(path);

@@ -17,6 +17,7 @@ public:
         Novo,      // creates a file that must not exist yet
         Existente, // reads and writes an existing file without truncating it
         Fluxo,     // writes into an existing device, pipe or stream, never creating or truncating it
+        Leitura,   // reads an existing file
     };
 
     NativeFile();
@@ -36,11 +37,14 @@ public:
     bool close();
     int error() const { return m_erro; }
 
+    // The whole contents of a file; false with *erro when it cannot be read (a folder, no permission).
+    static bool ReadAll(const QString& path, QByteArray* bytes, int* erro);
     // Renames `from` over `to`, replacing it in one step.
     static bool Rename(const QString& from, const QString& to, int* erro);
     static bool Remove(const QString& path);
-    // The reason for an errno value, to end a Portuguese sentence ("não há espaço livre no disco").
-    static QString Motivo(int erro);
+    // The reason for an errno value, to end a Portuguese sentence ("não há espaço livre no disco"); a few
+    // read differently when the file was being read.
+    static QString Motivo(int erro, bool leitura = false);
 
 private:
     bool falha(int erro);

@@ -1,6 +1,9 @@
 #include "ProfileFile.h"
 
+#include "NativeFile.h"
 #include "SaveFile.h"
+
+#include <QDir>
 
 #include <QFile>
 #include <QFileInfo>
@@ -79,13 +82,17 @@ bool ProfileFile::load(const QString& path) {
     clear();
     m_path = path;
     m_error.clear();
-    QFile f(path);
-    if (!f.exists()) return true;
-    if (!f.open(QIODevice::ReadOnly)) {
-        m_error = QStringLiteral("Não foi possível ler \"%1\": %2").arg(path, f.errorString());
+    m_detail.clear();
+    if (!QFileInfo::exists(path)) return true;
+    QByteArray bytes;
+    int erro = 0;
+    if (!NativeFile::ReadAll(path, &bytes, &erro)) {
+        const QString nome = QDir::toNativeSeparators(path), motivo = NativeFile::Motivo(erro, true);
+        m_error = QStringLiteral("Não foi possível ler o arquivo \"%1\": %2.").arg(nome, motivo);
+        m_detail = QStringLiteral("Arquivo \"%1\": %2.").arg(nome, motivo);
         return false;
     }
-    fromBytes(f.readAll());
+    fromBytes(bytes);
     return true;
 }
 

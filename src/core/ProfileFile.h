@@ -32,7 +32,8 @@ public:
     bool saveAs(const QString& path); // false on any failure; the old file stays whole
     QString path() const { return m_path; }
     QString errorString() const { return m_error; }
-    // After a failed save: the file and the reason without the opening words (SaveFile::errorDetail).
+    // After a failed load or save: the file and the reason without the opening words
+    // ("Arquivo "x": ...", as SaveFile::errorDetail).
     QString errorDetail() const { return m_detail; }
 
     QString readString(const QString& section, const QString& key, const QString& def = {}) const;

@@ -1,6 +1,9 @@
 #include "TextFile.h"
 
+#include "NativeFile.h"
 #include "SaveFile.h"
+
+#include <QDir>
 
 #include <QFile>
 #include <QStringDecoder>
@@ -90,12 +93,15 @@ QByteArray TextFile::JoinLines(const QStringList& lines, Codificacao cod) {
 }
 
 bool TextFile::ReadLines(const QString& path, QStringList* lines, QString* error) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (error) *error = QStringLiteral("Não foi possível ler \"%1\": %2").arg(path, f.errorString());
+    QByteArray bytes;
+    int erro = 0;
+    if (!NativeFile::ReadAll(path, &bytes, &erro)) {
+        if (error)
+            *error = QStringLiteral("Não foi possível ler o arquivo \"%1\": %2.")
+                         .arg(QDir::toNativeSeparators(path), NativeFile::Motivo(erro, true));
         return false;
     }
-    *lines = SplitLines(Decode(f.readAll()));
+    *lines = SplitLines(Decode(bytes));
     if (error) error->clear();
     return true;
 }
