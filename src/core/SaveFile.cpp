@@ -12,6 +12,7 @@
 
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -130,6 +131,12 @@ QString SaveFile::resolveAlvo(bool* existia) {
     *existia = info.exists();
     // A file the user protected is not replaced, as a folder's rename would do regardless.
     if (*existia && !info.isWritable()) {
+#ifndef Q_OS_WIN
+        if (::access(QFile::encodeName(alvo).constData(), W_OK) != 0 && errno == EROFS) {
+            falha(NativeFile::Motivo(EROFS), NaoAlterado);
+            return {};
+        }
+#endif
         falha(QStringLiteral("o arquivo é somente leitura"), NaoAlterado);
         return {};
     }
