@@ -181,16 +181,11 @@ void TCoresDocumentacao::AlterarClick() {
 }
 
 void TCoresDocumentacao::SalvarClick() {
-    ProfileFile ini;
-    bool ok = ini.load(m_arquivoConfiguracoes);
-    if (ok) {
-        cores().Grava(ini);
-        ok = ini.save();
-    }
-    if (!ok)
-        MessageBox::Erro(this,
-                         QStringLiteral("Não foi possível gravar as configurações. Execute o programa como "
-                                        "administrador."));
+    const ConfigDocumentacao c = cores();
+    QString erro;
+    if (!Configuracoes::Atualiza(
+            m_arquivoConfiguracoes, [&c](ProfileFile& ini) { c.Grava(ini); }, &erro))
+        MessageBox::Erro(this, Configuracoes::MensagemErroGravacao(erro));
 }
 
 void TCoresDocumentacao::Button1Click() {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -154,7 +155,9 @@ TEST_F(CoresDocumentacao, ASettingsFileThatCannotBeWrittenIsReported) {
     TCoresDocumentacao janela(nullptr, pasta.filePath("nao/existe/palpitron.dat"));
     MessageBox::setNextAnswer(MessageBox::OK);
     Clica(janela, "Salvar");
-    EXPECT_EQ(MessageBox::history(),
-              QStringList(
-                  {"Erro|Não foi possível gravar as configurações. Execute o programa como administrador."}));
+    EXPECT_EQ(
+        MessageBox::history(),
+        QStringList({QStringLiteral("Erro|Não foi possível gravar as configurações. Execute o programa como "
+                                    "administrador.\nArquivo \"%1\": a pasta não existe.")
+                         .arg(QDir::toNativeSeparators(pasta.filePath("nao/existe/palpitron.dat")))}));
 }
