@@ -334,8 +334,8 @@ bool SaveFile::gravaNoLugar(const QString& alvo) {
     const int e = m_erro ? m_erro : f.error();
     const QString motivo =
         m_interrompido ? QStringLiteral("a gravação foi interrompida") : NativeFile::Motivo(e);
+    f.close();
     NativeFile g;
-    m_continuar = nullptr;
     if (g.open(alvo, NativeFile::Modo::Existente) && g.write(antigo.constData(), velho) && g.resize(velho) &&
         g.sync() && g.close())
         return falha(motivo, Restaurado);
