@@ -5,7 +5,9 @@
 #include "core/Configuracoes.h"
 #include "core/Regional.h"
 #include "core/StringLib.h"
+#include "game/Contadores.h"
 #include "game/Grade.h"
+#include "game/Jogo.h"
 #include "game/Times.h"
 
 #include <QFileInfo>
@@ -104,4 +106,17 @@ ConteudoJogo ConteudoJogo::Monta(const QString& arquivoJogo, const Grade& grade,
     }
     c.Rodape = opcoes.Rodape;
     return c;
+}
+
+ConteudoJogo::Totais ConteudoJogo::Totais::De(const Contadores& contadores, double valorAposta) {
+    return {contadores.ValorVolantes.texto(), contadores.ApostasVolantes.texto(), valorAposta};
+}
+
+std::optional<ConteudoJogo> ConteudoJogo::DoJogo(const QString& arquivoJogo, const Jogo& jogo,
+                                                 const Totais& totais, const ConfigImpressaoJogo& opcoes,
+                                                 QString* erro) {
+    const std::optional<QString> valor = CalculaValor(opcoes, totais, erro);
+    if (!valor) return std::nullopt;
+    return Monta(arquivoJogo, jogo.grade(), jogo.times(), jogo.restricoes().valores(), *valor,
+                 totais.ApostasVolantes, opcoes);
 }

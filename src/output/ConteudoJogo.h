@@ -8,7 +8,9 @@
 #include <array>
 #include <optional>
 
+struct Contadores;
 class Grade;
+class Jogo;
 class Times;
 struct ConfigImpressaoJogo;
 
@@ -33,6 +35,8 @@ struct ConteudoJogo {
         QString ValorVolantes;
         QString ApostasVolantes;
         double ValorAposta = 0.5;
+
+        static Totais De(const Contadores& contadores, double valorAposta);
     };
 
     // The text after "Valor: ": the card list's value as shown, or, with "Comissão", the bets times the
@@ -49,4 +53,8 @@ struct ConteudoJogo {
     static ConteudoJogo Monta(const QString& arquivoJogo, const Grade& grade, const Times& times,
                               const Restricoes::Valores& restricoes, const QString& valor,
                               const QString& apostasVolantes, const ConfigImpressaoJogo& opcoes);
+    // Both steps for an open game; empty with *erro when the commission cannot be read.
+    static std::optional<ConteudoJogo> DoJogo(const QString& arquivoJogo, const Jogo& jogo,
+                                              const Totais& totais, const ConfigImpressaoJogo& opcoes,
+                                              QString* erro = nullptr);
 };

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <cmath>
+
 Relatorio::Rotulos Relatorio::Rotulos::De(Cartao cartao, qint64 numero, double valorAposta) {
     const qint64 apostas = cartao.apostas();
     return {ZeroPad(QString::number(numero), 5), QString::number(apostas),
@@ -105,12 +107,17 @@ void Relatorio::Texto(QPainter& p, const QRectF& r, const QString& texto, const 
                       const QColor& cor) {
     if (texto.isEmpty()) return;
     p.save();
-    // Text is laid out in device units, so the point size means the same on every device.
-    const QRectF naTela = p.combinedTransform().mapRect(r);
+    // Text is laid out in device pixels, with the font scaled to the millimetres it must cover there,
+    // so a point means the same on paper, in a PDF and at any zoom of the preview.
+    const QTransform t = p.combinedTransform();
+    const QRectF noDispositivo = t.mapRect(r);
+    const double pixelsPorMm = std::hypot(t.m12(), t.m22());
+    QFont f = fonte;
+    f.setPointSizeF(fonte.pointSizeF() * pixelsPorMm * 25.4 / p.device()->logicalDpiY());
     p.resetTransform();
-    p.setFont(fonte);
+    p.setFont(f);
     p.setPen(cor);
-    p.drawText(naTela, alinhamento, texto);
+    p.drawText(noDispositivo, alinhamento, texto);
     p.restore();
 }
 

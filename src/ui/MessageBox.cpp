@@ -56,8 +56,8 @@ void MessageBox::Erro(QWidget* parent, const QString& texto) {
     Mostra(parent, TipoErro, QStringLiteral("Erro"), texto, {OK});
 }
 
-void MessageBox::Informacao(QWidget* parent, const QString& texto) {
-    Mostra(parent, TipoInformacao, QStringLiteral("Informação"), texto, {OK});
+void MessageBox::Informacao(QWidget* parent, const QString& texto, const QString& titulo) {
+    Mostra(parent, TipoInformacao, titulo, texto, {OK});
 }
 
 void MessageBox::Aviso(QWidget* parent, const QString& texto, const QString& titulo) {

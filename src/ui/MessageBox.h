@@ -15,7 +15,9 @@ public:
     // "Confirmação" with "Sim" / "Não" (and "Cancelar" when asked for).
     static Resposta Pergunta(QWidget* parent, const QString& texto, bool comCancelar = false);
     static void Erro(QWidget* parent, const QString& texto);
-    static void Informacao(QWidget* parent, const QString& texto);
+    // "Informação" by default; some notices carry another title with the same icon.
+    static void Informacao(QWidget* parent, const QString& texto,
+                           const QString& titulo = QStringLiteral("Informação"));
     // "Aviso" by default; some windows title their warnings "Atenção".
     static void Aviso(QWidget* parent, const QString& texto, const QString& titulo = QStringLiteral("Aviso"));
 

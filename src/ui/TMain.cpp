@@ -8,6 +8,7 @@
 #include "InterlocutorJanela.h"
 #include "LinhaDeStatus.h"
 #include "MessageBox.h"
+#include "TChamaImpressaoJogo.h"
 #include "TSplash.h"
 #include "TabChaves.h"
 #include "TabColunagem.h"
@@ -103,6 +104,8 @@ void TMain::FormCreate(bool abertura, const QStringList& argumentos) {
     m_controleTimes->PreencheConcursos();
     connect(m_tabJogo, &TabJogo::BTimesClick, m_controleTimes, &ControleTimes::BTimesClick);
     connect(m_tabJogo, &TabJogo::BConcursosClick, m_controleTimes, &ControleTimes::BConcursosClick);
+    connect(m_tabJogo, &TabJogo::ImprimirJogo1Click, this,
+            [this] { TChamaImpressaoJogo::Mostra(*m_documento, this); });
 
     m_geracao = new ControleGeracao(this, m_documento);
     connect(m_tabJogo, &TabJogo::BGerarClick, m_geracao, &ControleGeracao::BGerarClick);

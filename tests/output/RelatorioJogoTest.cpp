@@ -1,6 +1,7 @@
 #include "ImagemTeste.h"
 
 #include "core/Configuracoes.h"
+#include "game/Contadores.h"
 #include "game/Grade.h"
 #include "game/Times.h"
 #include "output/RelatorioJogo.h"
@@ -155,4 +156,13 @@ TEST(ConteudoJogo, InformationLinesFollowTheGame) {
     EXPECT_TRUE(c.Linhas[0].Marcada[0]);
     EXPECT_EQ(c.Linhas[0].Letra[1], "");
     EXPECT_FALSE(c.Linhas[0].Marcada[1]);
+}
+
+TEST(ConteudoJogo, TotalsFromTheCardListsCounters) {
+    Contadores c;
+    c.ApostasVolantes = Contador::Quantidade(10);
+    c.ValorVolantes = Contador::Dinheiro(5);
+    const ConteudoJogo::Totais t = ConteudoJogo::Totais::De(c, 0.5);
+    EXPECT_EQ(t.ApostasVolantes, "10");
+    EXPECT_EQ(t.ValorVolantes, "R$" + Nbsp + "5,00");
 }
