@@ -47,7 +47,7 @@ private:
     double m_dpi;
 };
 
-PreviaImpressao::PreviaImpressao(Relatorio& relatorio, QWidget* parent, std::function<void()> antes)
+PreviaImpressao::PreviaImpressao(const Relatorio& relatorio, QWidget* parent, std::function<void()> antes)
     : m_relatorio(relatorio), m_antes(std::move(antes)) {
     m_impressora = new QPrinter(QPrinter::HighResolution);
     m_impressora->setPageLayout(relatorio.Pagina());
@@ -78,7 +78,7 @@ int PreviaImpressao::Executa() {
     return ExecucaoModal::Executa(*m_dialogo);
 }
 
-int PreviaImpressao::Mostra(Relatorio& relatorio, QWidget* parent, std::function<void()> antes) {
+int PreviaImpressao::Mostra(const Relatorio& relatorio, QWidget* parent, std::function<void()> antes) {
     PreviaImpressao previa(relatorio, parent, std::move(antes));
     return previa.Executa();
 }

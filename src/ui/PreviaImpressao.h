@@ -16,7 +16,7 @@ class PreviaImpressao : public QObject {
     Q_OBJECT
 public:
     // `antes` runs before every run of the report: the preview and each print started from it.
-    PreviaImpressao(Relatorio& relatorio, QWidget* parent, std::function<void()> antes = {});
+    PreviaImpressao(const Relatorio& relatorio, QWidget* parent, std::function<void()> antes = {});
     ~PreviaImpressao() override;
 
     QPrintPreviewDialog& Dialogo() const { return *m_dialogo; }
@@ -27,14 +27,14 @@ public:
     // Shows the preview modally (or hands it to a test's answer); QDialog's result.
     int Executa();
     // The usual way: build, show, forget.
-    static int Mostra(Relatorio& relatorio, QWidget* parent, std::function<void()> antes = {});
+    static int Mostra(const Relatorio& relatorio, QWidget* parent, std::function<void()> antes = {});
 
 private:
     void PaintRequested(QPrinter* impressora);
     void CobrePaginas();
     friend class PaginaDaPrevia;
 
-    Relatorio& m_relatorio;
+    const Relatorio& m_relatorio;
     std::function<void()> m_antes;
     QPrinter* m_impressora;
     QPrintPreviewDialog* m_dialogo;
