@@ -16,14 +16,25 @@ const QString TextoPerguntaSalvar = QStringLiteral("As modificações não foram
 } // namespace
 
 Documento::Documento(QObject* parent)
-    : QObject(parent), m_jogo(new Jogo(this)), m_modeloCartoes(new ModeloCartoes(this)) {
+    : QObject(parent), m_jogo(new Jogo(this)), m_modeloCartoes(new ModeloCartoes(this)),
+      m_tarefa(new TarefaAssincrona(this)) {
     m_modeloCartoes->setObjectName(QStringLiteral("SLApostas"));
+    connect(m_tarefa, &TarefaAssincrona::mensagem, this, &Documento::mensagem);
+    connect(m_tarefa, &TarefaAssincrona::progresso, this, &Documento::progresso);
+    connect(m_tarefa, &TarefaAssincrona::iniciada, this, [this] { emit execucaoAlterada(true); });
+    connect(m_tarefa, &TarefaAssincrona::terminada, this, [this] {
+        emit execucaoAlterada(false);
+        emit comandoTerminou();
+    });
     m_modeloCartoes->setQuantidadeMinimaApostas(m_quantidadeMinimaApostas);
     connect(m_jogo, &Jogo::modificado, this, [this] { DefineModificado(true); });
     connect(m_jogo, &Jogo::contadoresAlterados, this, &Documento::contadoresAlterados);
 }
 
-Documento::~Documento() = default;
+Documento::~Documento() {
+    // The work reads the card list: it ends before the list goes.
+    m_tarefa->Abandona();
+}
 
 void Documento::DefineInterlocutor(Interlocutor* interlocutor) {
     m_interlocutor = interlocutor ? interlocutor : &m_ausente;
@@ -96,13 +107,13 @@ bool Documento::PerguntaSalvar() {
 }
 
 void Documento::Novo() {
-    if (!PerguntaSalvar()) return;
+    if (executando() || !PerguntaSalvar()) return;
     LimpaJogo();
     DefineModificado(false);
 }
 
 void Documento::AbreJogo() {
-    if (!PerguntaSalvar()) return;
+    if (executando() || !PerguntaSalvar()) return;
     const QString lembrado = m_arquivoAbrir;
     m_arquivoAbrir.clear();
     const QString escolhido = m_interlocutor->Abrir(
@@ -116,6 +127,7 @@ void Documento::AbreJogo() {
 }
 
 bool Documento::AbreJogo(const QString& arquivo) {
+    if (executando()) return false;
     // Read before the reset, so a file that cannot be read leaves the current game as it is.
     ProfileFile perfil;
     QString erro;

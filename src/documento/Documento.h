@@ -1,15 +1,20 @@
 #pragma once
 
 #include "Interlocutor.h"
+#include "TarefaAssincrona.h"
 
+#include "cards/ListaExclusao.h"
 #include "core/Cartao.h"
 #include "game/Contadores.h"
 
 #include <QObject>
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
+class Filtro;
 class Grade;
 class GruposDeChaves;
 class Jogo;
@@ -33,6 +38,7 @@ class Documento : public QObject {
     Q_PROPERTY(int quantidadeMinimaApostas READ quantidadeMinimaApostas WRITE DefineQuantidadeMinimaApostas
                    NOTIFY quantidadeMinimaApostasAlterada)
     Q_PROPERTY(bool apostaMinima READ apostaMinima NOTIFY apostaMinimaAlterada)
+    Q_PROPERTY(bool executando READ executando NOTIFY execucaoAlterada)
 
 public:
     explicit Documento(QObject* parent = nullptr);
@@ -116,6 +122,37 @@ public:
     void AtualizaInformacoesCartoes();
     void DefineApostaMinima(bool habilitada);
 
+    // The exclusion list: bets the filter drops whatever the restrictions say. Empty until its
+    // commands come; generation already takes it into account.
+    const ListaExclusao& listaExclusao() const { return m_listaExclusao; }
+
+    // --- Long commands -------------------------------------------------------------------------
+    // They run off the caller's thread through the document's one TarefaAssincrona: the command
+    // method checks and copies what it needs, the work runs on the pool with the run's own cancel
+    // flag, and the conclusion applies the outcome here. While one runs, the commands that change the
+    // game or the card list do nothing.
+    bool executando() const { return m_tarefa->executando(); }
+    // The Esc flag (Interromper): Esc sets it and stops the running command; any other key clears
+    // it. "Gerar Volantes" clears it as it starts; "Aplicar Restrições" does not, so an Esc still
+    // pending stops its filter before the first bet.
+    bool interromper() const { return m_interromper; }
+    void DefineInterromper(bool interromper);
+    // Stops the running command (closing the window); the Esc flag stays as it is.
+    void Interrompe();
+    // Waits for the running command without spinning and takes its outcome at once (closing,
+    // palpitron-cli).
+    void AguardaComando();
+
+    // True when a restriction is switched on, a group holds a key or the exclusion list has bets: the
+    // commands then run the filter.
+    bool ExistemRestricoes() const;
+    // The filter of the game's restriction settings, key groups, exclusion list and fixed marks, built
+    // from copies taken now, so it can be made and run off this thread; null when nothing restricts.
+    std::function<std::unique_ptr<Filtro>()> FabricaDeFiltro() const;
+
+    void GeraVolantes();     // "Gerar Volantes": refused, with a notice, until every match has a mark
+    void AplicaRestricoes(); // "Aplicar Restrições" over the card list
+
 signals:
     void modificadoAlterado(bool modificado);
     void contadoresAlterados();
@@ -127,6 +164,9 @@ signals:
     // The status line: a text beside the progress bar (empty clears it), and the bar in thousandths.
     void mensagem(const QString& texto);
     void progresso(int milesimos);
+    // A long command started or ended (its outcome already applied).
+    void execucaoAlterada(bool executando);
+    void comandoTerminou();
 
 private:
     void DefineArquivoJogo(const QString& arquivo);
@@ -138,9 +178,14 @@ private:
     bool LeVolantes(const QString& arquivo, std::vector<Cartao>& cartoes);
     QString PastaVolantes() const;
     void LimpaVolantes();
+    enum class Comando { Gerar, Aplicar };
+    void ExecutaGeracao(Comando comando);
 
     Jogo* m_jogo;
     ModeloCartoes* m_modeloCartoes;
+    TarefaAssincrona* m_tarefa;
+    ListaExclusao m_listaExclusao;
+    bool m_interromper = false;
     InterlocutorAusente m_ausente;
     Interlocutor* m_interlocutor = &m_ausente;
     bool m_modificado = false;

@@ -46,6 +46,7 @@ void Documento::AtualizaInformacoesCartoes() {
 }
 
 void Documento::SubstituiVolantes(std::vector<Cartao> cartoes) {
+    if (executando()) return;
     emit mensagem(Geracao::OrdenandoCartoes);
     m_modeloCartoes->Substitui(std::move(cartoes));
     emit progresso(0);
@@ -67,13 +68,14 @@ bool Documento::LeVolantes(const QString& arquivo, std::vector<Cartao>& cartoes)
 }
 
 void Documento::AbreVolantes() {
+    if (executando()) return;
     const QString arquivo =
         m_interlocutor->Abrir({TituloAbrir, FiltroVolantes, QString(), PastaVolantes(), {}});
     if (!arquivo.isEmpty()) AbreVolantes(arquivo);
 }
 
 bool Documento::AbreVolantes(const QString& arquivo) {
-    if (!QFileInfo::exists(arquivo)) return false;
+    if (executando() || !QFileInfo::exists(arquivo)) return false;
     std::vector<Cartao> lidos;
     if (!LeVolantes(arquivo, lidos)) return false;
     SubstituiVolantes(std::move(lidos));
@@ -129,6 +131,7 @@ bool Documento::GravaVolantes(const QString& arquivo, bool texto1X2) {
 }
 
 void Documento::AdicionaVolantes() {
+    if (executando()) return;
     const QString arquivo =
         m_interlocutor->Abrir({TituloAbrir, FiltroVolantes, QString(), PastaVolantes(), {}});
     if (arquivo.isEmpty()) return;
@@ -142,7 +145,7 @@ void Documento::AdicionaVolantes() {
 }
 
 bool Documento::ExcluiVolante(int linha) {
-    if (!m_modeloCartoes->excluiLinha(linha)) return false;
+    if (executando() || !m_modeloCartoes->excluiLinha(linha)) return false;
     DefineModificado(true);
     // The counters and the minimum-bet switch describe the list now shown.
     AtualizaInformacoesCartoes();

@@ -234,7 +234,6 @@ std::optional<std::vector<Cartao>> Filtro::Aplica(const std::vector<Cartao>& car
     // Units of work: each card, the big ones cut into slices of their first-half values.
     Trabalho t;
     t.cartoes = &cartoes;
-    std::vector<int> fatias(cartoes.size(), 0);
     qint64 apostas = 0;
     const Indices& simples = IndicesSimples();
     for (size_t i = 0; i < cartoes.size(); ++i) {
@@ -246,8 +245,7 @@ std::optional<std::vector<Cartao>> Filtro::Aplica(const std::vector<Cartao>& car
             // a card among them goes through as a card.
             size_t j = i + 1;
             while (j < cartoes.size() && j - i < ApostasPorTarefa && simples.alta(cartoes[j]) == alta) ++j;
-            t.tarefas.push_back({uint32_t(i), 0, 0, uint32_t(j)});
-            for (size_t k = i; k < j; ++k) fatias[k] = -1;
+            t.tarefas.push_back({uint32_t(i), 0, 0, uint32_t(j), uint32_t(j - i)});
             apostas += qint64(j - i);
             i = j - 1;
             continue;
@@ -261,8 +259,8 @@ std::optional<std::vector<Cartao>> Filtro::Aplica(const std::vector<Cartao>& car
         apostas += qint64(nAlta) * nBaixa;
         const uint32_t passo = std::max<uint32_t>(1, ApostasPorTarefa / nBaixa);
         for (uint32_t a = 0; a < nAlta; a += passo) {
-            t.tarefas.push_back({uint32_t(i), uint16_t(a), uint16_t(std::min(nAlta, a + passo))});
-            ++fatias[i];
+            const uint32_t fim = std::min(nAlta, a + passo);
+            t.tarefas.push_back({uint32_t(i), uint16_t(a), uint16_t(fim), 0, (fim - a) * nBaixa});
         }
     }
 
@@ -273,14 +271,7 @@ std::optional<std::vector<Cartao>> Filtro::Aplica(const std::vector<Cartao>& car
     std::vector<std::vector<uint64_t>> mapas(static_cast<size_t>(nThreads));
     std::atomic<size_t> proxima{0};
     std::atomic<qint64> feitos{0};
-    const auto restantes = std::make_unique<std::atomic<int>[]>(cartoes.size());
-    qint64 semFatias = 0;
-    for (size_t i = 0; i < cartoes.size(); ++i) {
-        restantes[i].store(fatias[i], std::memory_order_relaxed);
-        if (fatias[i] == 0) ++semFatias;
-    }
-    feitos.store(semFatias);
-    const qint64 total = qint64(cartoes.size());
+    const qint64 total = apostas;
     const qint64 passoProgresso = std::max<qint64>(1, total / 200);
     qint64 informado = -1;
 
@@ -293,11 +284,7 @@ std::optional<std::vector<Cartao>> Filtro::Aplica(const std::vector<Cartao>& car
             const size_t i = proxima.fetch_add(1, std::memory_order_relaxed);
             if (i >= t.tarefas.size()) return;
             percorre(t, i, mapa, lote, interromper);
-            const Trabalho::Tarefa& tf = t.tarefas[i];
-            if (tf.simplesAte)
-                feitos.fetch_add(qint64(tf.simplesAte - tf.cartao), std::memory_order_relaxed);
-            else if (restantes[tf.cartao].fetch_sub(1, std::memory_order_acq_rel) == 1)
-                feitos.fetch_add(1, std::memory_order_relaxed);
+            feitos.fetch_add(t.tarefas[i].apostas, std::memory_order_relaxed);
             if (principal && progresso) {
                 const qint64 f = feitos.load(std::memory_order_relaxed);
                 if (f - informado >= passoProgresso) {

@@ -25,7 +25,7 @@
 // machine's cores; the result is the one the plain bet-by-bet procedure gives.
 class Filtro {
 public:
-    // Called on the calling thread with the cards done so far and the number of cards.
+    // Called on the calling thread with the bets gone through so far and the number of bets.
     using Progresso = std::function<void(qint64 feitos, qint64 total)>;
 
     // `exclusao`: the exclusion list (only single bets in it can drop anything); `fixo`: per match the

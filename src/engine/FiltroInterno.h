@@ -117,6 +117,9 @@ struct Filtro::Trabalho {
         uint16_t inicio, fim; // slice of the card's first-half values
         // Single bets sharing their first half: the cards cartao … simplesAte - 1 (0 for a card).
         uint32_t simplesAte = 0;
+        // Bets the task goes through: the progress shown is counted in them, so one big card moves
+        // the bar as much as many small ones.
+        uint32_t apostas = 0;
     };
     const std::vector<Cartao>* cartoes = nullptr;
     std::vector<Tarefa> tarefas;

@@ -47,7 +47,8 @@ FiltroDeRestricoes FiltroDeRestricoesDe(const Filtro* filtro, const std::atomic<
 
 ResultadoGeracao GeraVolantes(const EntradaGeracao& entrada, const ParametrosGeracao& parametros,
                               const Contadores& atuais, const FiltroDeRestricoes& filtro,
-                              std::atomic<bool>& interromper, const AcompanhamentoGeracao& acompanhamento) {
+                              const std::atomic<bool>& interromper,
+                              const AcompanhamentoGeracao& acompanhamento) {
     ResultadoGeracao r;
     r.contadores = atuais;
     if (JogosMarcados(entrada) != Cartao::Jogos) {
@@ -57,7 +58,6 @@ ResultadoGeracao GeraVolantes(const EntradaGeracao& entrada, const ParametrosGer
     }
     QElapsedTimer relogio;
     relogio.start();
-    interromper = false;
 
     Mensagem(acompanhamento, Geracao::MontandoCombinacoes);
     const ChavesCondicionadas chaves(entrada);

@@ -66,12 +66,12 @@ struct ResultadoGeracao {
     bool apostaMinima = false; // enable "Aposta Mínima": the new list holds an under-minimum card
 };
 
-// "Gerar Volantes". Clears the interruption flag first (only this command does). Refused, with
-// counters and list unchanged, when a match has no mark. Interrupted while generating or filtering:
-// counters returned unchanged and no list, the caller keeps its old one.
+// "Gerar Volantes". Refused, with counters and list unchanged, when a match has no mark. Interrupted
+// while generating or filtering: counters returned unchanged and no list, the caller keeps its old one.
+// The interruption flag is only read: the caller gives each run a flag of its own, clear at the start.
 ResultadoGeracao GeraVolantes(const EntradaGeracao& entrada, const ParametrosGeracao& parametros,
                               const Contadores& atuais, const FiltroDeRestricoes& filtro,
-                              std::atomic<bool>& interromper,
+                              const std::atomic<bool>& interromper,
                               const AcompanhamentoGeracao& acompanhamento = {});
 
 // "Aplicar Restrições" over the current list. The flag is not cleared, so an Escape still pending makes

@@ -1,6 +1,5 @@
 #include "TMain.h"
 
-#include "ControleGeracao.h"
 #include "ControleTimes.h"
 #include "DefineSemEvento.h"
 #include "GlifosPeso.h"
@@ -107,10 +106,9 @@ void TMain::FormCreate(bool abertura, const QStringList& argumentos) {
     connect(m_tabJogo, &TabJogo::ImprimirJogo1Click, this,
             [this] { TChamaImpressaoJogo::Mostra(*m_documento, this); });
 
-    m_geracao = new ControleGeracao(this, m_documento);
-    connect(m_tabJogo, &TabJogo::BGerarClick, m_geracao, &ControleGeracao::BGerarClick);
-    connect(m_tabVolantes, &TabVolantes::aplicarRestricoes, m_geracao,
-            &ControleGeracao::AplicarRestries1Click);
+    connect(m_tabJogo, &TabJogo::BGerarClick, m_documento, &Documento::GeraVolantes);
+    connect(m_tabVolantes, &TabVolantes::aplicarRestricoes, m_documento, &Documento::AplicaRestricoes);
+    connect(m_documento, &Documento::execucaoAlterada, this, &TMain::MostraExecucao);
     // Settings read at start are no change of the game.
     m_documento->DefineModificado(false);
 
@@ -166,6 +164,16 @@ void TMain::AtualizaTitulo(const QString& arquivo) {
     setWindowTitle(Titulo + QStringLiteral(" - ") + QFileInfo(arquivo).fileName());
 }
 
+void TMain::MostraExecucao(bool executando) {
+    if (executando)
+        WaitCursorOn();
+    else
+        WaitCursorOff();
+    // The pages hold every control that edits the game or the card list; the tab bar stays usable so
+    // the user can look at the other pages while a command runs.
+    for (int i = 0; i < m_pageControl->count(); ++i) m_pageControl->widget(i)->setEnabled(!executando);
+}
+
 bool TMain::FormCloseQuery() {
     // A save that fails or is cancelled keeps the window open, so the game is not lost.
     return m_documento->PerguntaSalvar();
@@ -183,10 +191,13 @@ void TMain::closeEvent(QCloseEvent* event) {
         event->accept();
         return;
     }
+    // The question comes first: a user who answers "Cancelar" keeps his command running.
     if (!FormCloseQuery()) {
         event->ignore();
         return;
     }
+    m_documento->Interrompe();
+    m_documento->AguardaComando();
     FormDestroy();
     event->accept();
 }
@@ -194,7 +205,7 @@ void TMain::closeEvent(QCloseEvent* event) {
 bool TMain::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::KeyPress && objeto->isWidgetType() &&
         static_cast<QWidget*>(objeto)->window() == this) {
-        Interromper = static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape;
+        m_documento->DefineInterromper(static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape);
     }
     return QMainWindow::eventFilter(objeto, evento);
 }

@@ -5,10 +5,8 @@
 #include <QMainWindow>
 #include <QStringList>
 
-#include <atomic>
 #include <memory>
 
-class ControleGeracao;
 class ControleTimes;
 class Documento;
 class InterlocutorJanela;
@@ -41,9 +39,6 @@ public:
     // The open game; the tabs are its views.
     Documento* documento() const { return m_documento; }
 
-    // Interromper is polled by long operations, possibly from a worker thread.
-    std::atomic<bool> Interromper{false};
-
     QString ArquivoInicial() const { return m_arquivoInicial; }
 
     QTabWidget* PageControl1() const { return m_pageControl; }
@@ -55,7 +50,6 @@ public:
     TabColunagem* PaginaColunagem() const { return m_tabColunagem; }
     TabVolantes* PaginaVolantes() const { return m_tabVolantes; }
     TabImpressao* PaginaImpressao() const { return m_tabImpressao; }
-    ControleGeracao* Geracao() const { return m_geracao; }
 
     // Status text beside the progress bar; an empty text gives the bar the whole line again.
     void AtualizaMensagem(const QString& texto);
@@ -75,6 +69,7 @@ private:
     void InstalaFonte();
     void LeConfiguracoes();
     void GravaConfiguracoes();
+    void MostraExecucao(bool executando);
 
     Documento* m_documento = nullptr;
     std::unique_ptr<InterlocutorJanela> m_interlocutor;
@@ -86,7 +81,6 @@ private:
     TabVolantes* m_tabVolantes = nullptr;
     TabImpressao* m_tabImpressao = nullptr;
     ControleTimes* m_controleTimes = nullptr;
-    ControleGeracao* m_geracao = nullptr;
     Configuracoes m_config;
     QString m_arquivoInicial;
     bool m_iniciado = false;

@@ -272,9 +272,15 @@ TEST(Filtro, ProgressoChegaAoTotal) {
     std::atomic<bool> parar{false};
     qint64 ultimo = -1, total = -1;
     const std::vector<Cartao> cartoes{C("77777777777777"), C("44444444444447"), C("44444444444441")};
-    Filtro(v, {}).Aplica(cartoes, parar, [&](qint64 f, qint64 t) { ultimo = f, total = t; });
-    EXPECT_EQ(ultimo, 3);
-    EXPECT_EQ(total, 3);
+    int intermediarios = 0;
+    Filtro(v, {}).Aplica(cartoes, parar, [&](qint64 f, qint64 t) {
+        ultimo = f, total = t;
+        intermediarios += f > 0 && f < t;
+    });
+    // Counted in bets: the one full card moves the bar on its own.
+    EXPECT_EQ(ultimo, 4782969 + 3 + 1);
+    EXPECT_EQ(total, 4782969 + 3 + 1);
+    EXPECT_GE(intermediarios, 20);
 }
 
 TEST(Filtro, ExistemRestricoes) {
@@ -344,8 +350,11 @@ TEST(Filtro, RapidoIgualAoTextoEmAjustesAleatorios) {
             ASSERT_TRUE(r.has_value());
             ASSERT_EQ(Textos(*r), esperado) << Textos(cartoes).join(' ').toStdString();
             EXPECT_TRUE(progressoEmOrdem);
-            EXPECT_EQ(feitos, qint64(cartoes.size()));
-            EXPECT_EQ(total, qint64(cartoes.size()));
+            EXPECT_EQ(feitos, total);
+            qint64 apostas = 0;
+            for (Cartao c : cartoes) apostas += c.valido() ? c.apostas() : 0;
+            // Nothing to go through when the settings let no bet pass.
+            EXPECT_TRUE(total == apostas || total == 0) << total << " " << apostas;
         }
         // And bet by bet.
         const Filtro f(v, grupos, exclusao, fixo);

@@ -5,10 +5,10 @@
 #include "engine/Contadores.h"
 #include "game/Grade.h"
 #include "game/Restricoes.h"
-#include "ui/ControleGeracao.h"
 #include "ui/TabJogo.h"
 #include "ui/TabVolantes.h"
-#include "ui/TarefaAssincrona.h"
+
+#include <QAction>
 
 #include <QAbstractItemModel>
 #include <QLabel>
@@ -16,12 +16,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
-#include <QThread>
-
-#include <thread>
 
 namespace {
 
@@ -37,7 +33,7 @@ protected:
         JanelaTeste::SetUp();
         Abre();
         volantes = janela->PaginaVolantes();
-        controle = janela->Geracao();
+        documento = janela->documento();
     }
     void TearDown() override {
         janela->documento()->DefineModificado(false);
@@ -56,17 +52,25 @@ protected:
     }
     // Runs a command started by `inicia` and waits for its end.
     void Executa(const std::function<void()>& inicia) {
-        QSignalSpy fim(controle, &ControleGeracao::Terminou);
+        QSignalSpy fim(documento, &Documento::comandoTerminou);
         inicia();
         if (fim.isEmpty()) {
             ASSERT_TRUE(fim.wait(20000));
         }
-        EXPECT_FALSE(controle->Executando());
+        EXPECT_FALSE(documento->executando());
+    }
+    // Every match a triple and a restriction that keeps most bets: a run long enough to be stopped.
+    void JogoGrande() {
+        Marca(QStringLiteral("77777777777777"));
+        documento->restricoes()->UsarQuantidadeClick(QStringLiteral("UsarQuantidade"), true);
+        documento->restricoes()->Altera(QStringLiteral("A1"), 9);
     }
     void Gera() {
         Executa(
             [this] { QTest::mouseClick(Controle<QPushButton>(QStringLiteral("BGerar")), Qt::LeftButton); });
     }
+    // "Aplicar Restrições" from the card list's menu.
+    void Aplica() { janela->findChild<QAction*>(QStringLiteral("AplicarRestries1"))->trigger(); }
     QStringList Linhas() const {
         QStringList linhas;
         const QAbstractItemModel* m = volantes->ListCartoes()->model();
@@ -79,17 +83,8 @@ protected:
         return textos;
     }
     QString Texto(const char* nome) const { return janela->findChild<QLabel*>(QLatin1String(nome))->text(); }
-    // A filter that the test drives: keeps the cards `manter` says, or stops when told to.
-    static FiltroDeRestricoes FiltroQueMantem(std::function<bool(Cartao)> manter) {
-        return [manter](const std::vector<Cartao>& entrada, std::vector<Cartao>& saida) {
-            for (Cartao c : entrada)
-                if (manter(c)) saida.push_back(c);
-            return true;
-        };
-    }
-
     TabVolantes* volantes = nullptr;
-    ControleGeracao* controle = nullptr;
+    Documento* documento = nullptr;
 };
 
 } // namespace
@@ -155,11 +150,11 @@ TEST_F(GeracaoTest, UnmarkedMatchIsRefusedAndNothingChanges) {
     janela->documento()->grade()->ClicaCelula(7, 0);
     janela->documento()->DefineModificado(false);
     MessageBox::setNextAnswer(MessageBox::OK);
-    QSignalSpy fim(controle, &ControleGeracao::Terminou);
+    QSignalSpy fim(documento, &Documento::comandoTerminou);
     QTest::mouseClick(Controle<QPushButton>(QStringLiteral("BGerar")), Qt::LeftButton);
     EXPECT_EQ(MessageBox::history().last(),
               QStringLiteral("Informação|Todos os Jogos precisam ter pelo menos 1 palpite."));
-    EXPECT_FALSE(controle->Executando());
+    EXPECT_FALSE(documento->executando());
     EXPECT_TRUE(fim.isEmpty());
     EXPECT_EQ(Linhas(), linhas);
     EXPECT_EQ(Contadores(), contadores);
@@ -169,7 +164,7 @@ TEST_F(GeracaoTest, UnmarkedMatchIsRefusedAndNothingChanges) {
 TEST_F(GeracaoTest, RestrictionsRunTheFilterOverTheGeneratedCards) {
     Restricoes* restricoes = janela->documento()->restricoes();
     restricoes->UsarQuantidadeClick(QStringLiteral("UsarQuantidade"), true);
-    ASSERT_TRUE(controle->ExistemRestricoes());
+    ASSERT_TRUE(documento->ExistemRestricoes());
     Marca(QStringLiteral("64444444444444"));
     Gera();
     // Every card unfolds into single bets, which stand below the minimum of 2 bets.
@@ -189,20 +184,11 @@ TEST_F(GeracaoTest, AplicarRestricoesReducesTheListAndTimesInMilliseconds) {
     Marca(QStringLiteral("44444444444447"));
     Gera();
     ASSERT_EQ(Linhas().size(), 1);
-    controle->DefineFabricaDeFiltro([](const ProgressoGeracao&) {
-        // Keeps the bets of the card whose last match is "1" or "X".
-        return [](const std::vector<Cartao>& entrada, std::vector<Cartao>& saida) {
-            for (Cartao c : entrada)
-                for (int d : {4, 2}) {
-                    Cartao b = c;
-                    b.setDigito(13, d);
-                    saida.push_back(b);
-                }
-            return true;
-        };
-    });
-    Executa([this] { controle->AplicarRestries1Click(); });
-    EXPECT_EQ(Linhas(), (QStringList{"00001-44444444444442", "00002-44444444444444"}));
+    // At most 13 matches in column "1": of the card's three bets, those whose last match is "X" or "2".
+    documento->restricoes()->UsarQuantidadeClick(QStringLiteral("UsarQuantidade"), true);
+    documento->restricoes()->Altera(QStringLiteral("A1"), 13);
+    Executa([this] { Aplica(); });
+    EXPECT_EQ(Linhas(), (QStringList{"00001-44444444444441", "00002-44444444444442"}));
     EXPECT_EQ(Texto("ApostasAgrupamento"), "2");
     EXPECT_EQ(Texto("VolantesAgrupados"), "2");
     EXPECT_EQ(Texto("ApostasVolantes"), "2");
@@ -221,25 +207,19 @@ TEST_F(GeracaoTest, InterruptedCommandsLeaveListAndCountersAsTheyWere) {
     ASSERT_EQ(linhas.size(), 1);
     const bool apostaMinima = volantes->BApostaMinima()->isEnabled();
 
-    // The filter sees Esc and gives up, in both commands.
-    std::atomic<bool>* interromper = &janela->Interromper;
-    controle->DefineFabricaDeFiltro([interromper](const ProgressoGeracao&) {
-        return [interromper](const std::vector<Cartao>&, std::vector<Cartao>& saida) {
-            saida.push_back(Cartao{});
-            *interromper = true;
-            return false;
-        };
-    });
-    Marca(QStringLiteral("44444444444444"));
-    Gera();
+    // Esc while the big game runs: the list and the counters stay.
+    JogoGrande();
+    QTest::mouseClick(Controle<QPushButton>(QStringLiteral("BGerar")), Qt::LeftButton);
+    QTest::keyClick(janela.get(), Qt::Key_Escape);
+    Executa([] {});
     EXPECT_EQ(Linhas(), linhas);
     EXPECT_EQ(Contadores(), contadores);
     EXPECT_EQ(volantes->BApostaMinima()->isEnabled(), apostaMinima);
     EXPECT_EQ(janela->documento()->cartoes().tamanho(), 1u);
 
     // A pending Esc stops "Aplicar Restrições" before its filter: the list stays, only its box is recounted.
-    janela->Interromper = true;
-    Executa([this] { controle->AplicarRestries1Click(); });
+    ASSERT_TRUE(documento->interromper());
+    Executa([this] { Aplica(); });
     EXPECT_EQ(Linhas(), linhas);
     EXPECT_EQ(Texto("ApostasAgrupamento"), "9");
     EXPECT_EQ(Texto("ApostasAntes"), "9");
@@ -250,28 +230,13 @@ TEST_F(GeracaoTest, EscapeStopsARunningCommandThatBlocksTheGameMeanwhile) {
     Gera();
     const QStringList linhas = Linhas();
 
-    QSemaphore comecou;
-    std::atomic<bool>* interromper = &janela->Interromper;
-    controle->DefineFabricaDeFiltro([&comecou, interromper](const ProgressoGeracao& progresso) {
-        return [&comecou, interromper, progresso](const std::vector<Cartao>&, std::vector<Cartao>&) {
-            comecou.release();
-            // Works until Esc arrives, as the real filter does.
-            while (!interromper->load()) {
-                progresso(1, 2);
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            }
-            return false;
-        };
-    });
-    Marca(QStringLiteral("77777777777777"));
-    QSignalSpy fim(controle, &ControleGeracao::Terminou);
+    JogoGrande();
+    QSignalSpy fim(documento, &Documento::comandoTerminou);
     QTest::mouseClick(Controle<QPushButton>(QStringLiteral("BGerar")), Qt::LeftButton);
-    ASSERT_TRUE(controle->Executando());
-    while (!comecou.tryAcquire()) QTest::qWait(5);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return janela->ProgressBar1()->value() == 500; }, 10000));
+    ASSERT_TRUE(documento->executando());
     EXPECT_FALSE(janela->PaginaJogo()->isEnabled());
     EXPECT_FALSE(volantes->isEnabled());
-    EXPECT_EQ(janela->Mensagem()->text(), QStringLiteral("Aplicando as Restrições"));
+    EXPECT_TRUE(documento->modificado());
 
     QTest::keyClick(janela.get(), Qt::Key_Escape);
     ASSERT_TRUE(fim.wait(20000));
@@ -279,74 +244,29 @@ TEST_F(GeracaoTest, EscapeStopsARunningCommandThatBlocksTheGameMeanwhile) {
     EXPECT_TRUE(janela->PaginaJogo()->isEnabled());
     EXPECT_TRUE(volantes->isEnabled());
     EXPECT_EQ(janela->ProgressBar1()->value(), 0);
+    EXPECT_TRUE(janela->Mensagem()->text().isEmpty());
 }
 
-TEST_F(GeracaoTest, ClosingTheWindowStopsARunningCommand) {
-    std::atomic<bool>* interromper = &janela->Interromper;
-    std::atomic<bool> terminou{false};
-    controle->DefineFabricaDeFiltro([interromper, &terminou](const ProgressoGeracao&) {
-        return [interromper, &terminou](const std::vector<Cartao>&, std::vector<Cartao>&) {
-            while (!interromper->load()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            terminou = true;
-            return false;
-        };
-    });
-    Marca(QStringLiteral("77777777777777"));
-    QSignalSpy fim(controle, &ControleGeracao::Terminou);
-    controle->BGerarClick();
-    ASSERT_TRUE(controle->Executando());
+// Closing asks first: "Cancelar" keeps the window and the command, which ends with its cards; "Não"
+// stops the command and closes, waiting for the worker.
+TEST_F(GeracaoTest, ClosingTheWindowAsksBeforeStoppingARunningCommand) {
+    JogoGrande();
+    QSignalSpy fim(documento, &Documento::comandoTerminou);
+    QTest::mouseClick(Controle<QPushButton>(QStringLiteral("BGerar")), Qt::LeftButton);
+    ASSERT_TRUE(documento->executando());
+    MessageBox::setNextAnswer(MessageBox::Cancelar);
+    EXPECT_FALSE(janela->close());
+    ASSERT_TRUE(fim.wait(20000));
+    EXPECT_GT(Linhas().size(), 1000);
+
+    documento->restricoes()->Altera(QStringLiteral("A1"), 8);
+    QTest::mouseClick(Controle<QPushButton>(QStringLiteral("BGerar")), Qt::LeftButton);
+    ASSERT_TRUE(documento->executando());
+    QSignalSpy trocas(documento->modeloCartoes(), &QAbstractItemModel::modelReset);
     MessageBox::setNextAnswer(MessageBox::Nao);
     EXPECT_TRUE(janela->close());
-    EXPECT_TRUE(terminou);
-    ASSERT_TRUE(fim.wait(20000));
-    EXPECT_EQ(Linhas(), QStringList());
-}
-
-TEST(TarefaAssincronaTest, WorksOffTheWindowThreadAndAnswersOnIt) {
-    QObject contexto;
-    QThread* janela = QThread::currentThread();
-    QThread* trabalhou = nullptr;
-    QThread* respondeu = nullptr;
-    int resultado = 0;
-    QFuture<int> futuro = TarefaAssincrona::Executa(
-        &contexto,
-        [&trabalhou] {
-            trabalhou = QThread::currentThread();
-            return 42;
-        },
-        [&](int r) {
-            respondeu = QThread::currentThread();
-            resultado = r;
-        });
-    EXPECT_TRUE(QTest::qWaitFor([&resultado] { return resultado != 0; }, 10000));
-    EXPECT_EQ(resultado, 42);
-    EXPECT_NE(trabalhou, janela);
-    EXPECT_EQ(respondeu, janela);
-
-    // A context gone before the end takes no answer.
-    bool chamado = false;
-    {
-        QObject efemero;
-        futuro = TarefaAssincrona::Executa(
-            &efemero, [] { return 1; }, [&chamado](int) { chamado = true; });
-        futuro.waitForFinished();
-    }
-    QTest::qWait(20);
-    EXPECT_FALSE(chamado);
-}
-
-TEST(TarefaAssincronaTest, ProgressReachesTheWindowOnlyWhenTheFigureChanges) {
-    QObject contexto;
-    QList<int> vistos;
-    const auto progresso = TarefaAssincrona::Progresso(&contexto, [&vistos](int m) { vistos << m; });
-    std::thread trabalhador([&progresso] {
-        for (qint64 i = 0; i <= 4000; ++i) progresso(i, 4000);
-        progresso(5, 0); // no total yet
-    });
-    trabalhador.join();
-    QCoreApplication::processEvents();
-    ASSERT_EQ(vistos.size(), 1001 + 1);
-    EXPECT_EQ(vistos.first(), 0);
-    EXPECT_EQ(vistos.at(1000), 1000);
-    EXPECT_EQ(vistos.last(), 0);
+    EXPECT_FALSE(documento->executando());
+    EXPECT_EQ(fim.count(), 2);
+    // Only the reset of the closing game: the stopped command never swapped its cards in.
+    EXPECT_EQ(trocas.count(), 1);
 }

@@ -1,7 +1,6 @@
 #include "JanelaTeste.h"
 
 #include "engine/Contadores.h"
-#include "ui/ControleGeracao.h"
 #include "ui/TabVolantes.h"
 
 #include <QGroupBox>
@@ -68,8 +67,7 @@ TEST_F(JanelaTeste, CountersShowWholeBesideTheirCaptions) {
     // The values of real runs stay near the box's font (the tests' default font is wider than the
     // program's): 64 full 3^14 cards, the time of a filter run.
     Contadores c;
-    Contadores::Preenche(c.ApostasAntes, c.VolantesAntes, c.ValorAntes, 306110016,
-                         4782969, 0.5);
+    Contadores::Preenche(c.ApostasAntes, c.VolantesAntes, c.ValorAntes, 306110016, 4782969, 0.5);
     c.Tempo = Contador::TempoComMilissegundos(1110);
     c.Desconto = Contadores::Reducao(Contador::Quantidade(4782969), 1);
     janela->documento()->DefineContadores(c);

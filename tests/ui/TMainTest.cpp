@@ -27,7 +27,7 @@ TEST_F(TMainTest, StartsWithUntitledGameAndFirstTab) {
     EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(w.documento()->modificado());
-    EXPECT_FALSE(w.Interromper);
+    EXPECT_FALSE(w.documento()->interromper());
 
     QTabWidget* tabs = Controle<QTabWidget>(QStringLiteral("PageControl1"));
     ASSERT_NE(tabs, nullptr);
@@ -87,13 +87,13 @@ TEST_F(TMainTest, EscapeSetsInterromperAndAnyOtherKeyClearsIt) {
     TMain& w = Abre();
     QLineEdit* edit = Controle<QLineEdit>(QStringLiteral("EditValorAposta"));
     QTest::keyClick(edit, Qt::Key_Escape);
-    EXPECT_TRUE(w.Interromper);
+    EXPECT_TRUE(w.documento()->interromper());
     QTest::keyClick(edit, Qt::Key_A);
-    EXPECT_FALSE(w.Interromper);
+    EXPECT_FALSE(w.documento()->interromper());
     QTest::keyClick(&w, Qt::Key_Escape);
-    EXPECT_TRUE(w.Interromper);
+    EXPECT_TRUE(w.documento()->interromper());
     QTest::keyClick(&w, Qt::Key_Return);
-    EXPECT_FALSE(w.Interromper);
+    EXPECT_FALSE(w.documento()->interromper());
 }
 
 TEST_F(TMainTest, CloseWithoutChangesAsksNothing) {
