@@ -62,7 +62,7 @@ void Agrupa(benchmark::State& state, const std::vector<Cartao>& apostas) {
         const double antes = MemoriaMB("VmRSS:");
         ZeraPico();
         state.ResumeTiming();
-        auto r = AgrupaVolantes(apostas, true, 2, Nunca);
+        auto r = AgrupaVolantes(apostas, 2, Nunca);
         volantes = r->cartoes.size();
         benchmark::DoNotOptimize(r);
         pico = std::max(pico, MemoriaMB("VmHWM:") - antes);
@@ -122,9 +122,8 @@ void EscDurante(benchmark::State& state, const std::function<bool(const std::ato
 
 void BM_EscAgrupando(benchmark::State& state) {
     const std::vector<Cartao> apostas = TodasAsApostas();
-    EscDurante(state, [&](const std::atomic<bool>& parar) {
-        return AgrupaVolantes(apostas, true, 2, parar).has_value();
-    });
+    EscDurante(state,
+               [&](const std::atomic<bool>& parar) { return AgrupaVolantes(apostas, 2, parar).has_value(); });
 }
 
 void BM_EscDesagrupando(benchmark::State& state) {

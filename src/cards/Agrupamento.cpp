@@ -10,7 +10,7 @@ namespace {
 
 constexpr uint64_t Novo = PassadaAgrupamento::Novo;
 
-// A sorted list keeps a card produced twice once; it counts as made by a merge when either was.
+// The working list takes a card produced twice once; it counts as made by a merge when either was.
 void SemRepetidos(std::vector<Cartao>& cartoes) {
     size_t n = 0;
     for (size_t i = 0; i < cartoes.size(); ++i) {
@@ -24,19 +24,18 @@ void SemRepetidos(std::vector<Cartao>& cartoes) {
 
 } // namespace
 
-std::optional<ResultadoCartoes> AgrupaVolantes(const std::vector<Cartao>& cartoes, bool ordenada,
+std::optional<ResultadoCartoes> AgrupaVolantes(const std::vector<Cartao>& cartoes,
                                                int quantidadeMinimaApostas,
                                                const std::atomic<bool>& interromper,
                                                const ProgressoCartoes& progresso) {
     if (interromper.load(std::memory_order_relaxed)) return std::nullopt;
     std::vector<Cartao> atual;
     const std::vector<Cartao>* trabalho = &cartoes;
-    // A sorted list is its own first working list; any other is sorted first.
-    if (!std::is_sorted(cartoes.begin(), cartoes.end()) ||
-        (ordenada && std::adjacent_find(cartoes.begin(), cartoes.end()) != cartoes.end())) {
+    // A sorted list without repeats is its own first working list.
+    if (std::adjacent_find(cartoes.begin(), cartoes.end(), std::greater_equal<Cartao>()) != cartoes.end()) {
         atual = cartoes;
         OrdenaRadix(atual);
-        if (ordenada) atual.erase(std::unique(atual.begin(), atual.end()), atual.end());
+        atual.erase(std::unique(atual.begin(), atual.end()), atual.end());
         trabalho = &atual;
     }
     PassadaAgrupamento passada;
@@ -47,7 +46,7 @@ std::optional<ResultadoCartoes> AgrupaVolantes(const std::vector<Cartao>& cartoe
         saida.reserve(antes);
         if (!passada.executa(*trabalho, marcados, saida, interromper, progresso)) return std::nullopt;
         OrdenaRadix(saida);
-        if (ordenada) SemRepetidos(saida);
+        SemRepetidos(saida);
         atual = std::move(saida);
         trabalho = &atual;
         if (atual.size() == antes) break;

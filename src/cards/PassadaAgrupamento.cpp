@@ -72,19 +72,8 @@ bool PassadaAgrupamento::monta(const std::vector<Cartao>& trabalho, bool marcado
         return i % LoteMontagem == LoteMontagem - 1 && interromper.load(std::memory_order_relaxed);
     };
     m_cartoes = trabalho.data();
-    // Equal cards become one entry with a number of copies.
-    m_inicio.clear();
-    for (size_t i = 1; i < trabalho.size(); ++i) {
-        if (((trabalho[i].bits ^ trabalho[i - 1].bits) & Lanes) == 0) {
-            m_inicio.push_back(0);
-            for (size_t k = 1; k < trabalho.size(); ++k)
-                if ((trabalho[k].bits ^ trabalho[k - 1].bits) & Lanes) m_inicio.push_back(uint32_t(k));
-            m_inicio.push_back(uint32_t(trabalho.size()));
-            break;
-        }
-    }
-    m_quantos = m_inicio.empty() ? trabalho.size() : m_inicio.size() - 1;
-    const auto cartao = [&](size_t i) { return m_cartoes[m_inicio.empty() ? i : m_inicio[i]].bits & Lanes; };
+    m_quantos = trabalho.size();
+    const auto cartao = [&](size_t i) { return m_cartoes[i].bits & Lanes; };
 
     // Cards per pattern.
     m_padroes.reserva(64);
@@ -137,7 +126,6 @@ bool PassadaAgrupamento::monta(const std::vector<Cartao>& trabalho, bool marcado
 
     m_mapa.assign(palavras, 0);
     m_esparsos.reserva(esparsos);
-    m_copias.reserva(m_inicio.empty() ? 0 : 64);
     m_grupo.resize(m_quantos);
     m_indice.resize(m_quantos);
     m_filtro.clear();
@@ -161,21 +149,15 @@ bool PassadaAgrupamento::monta(const std::vector<Cartao>& trabalho, bool marcado
             anterior = p;
             grupo = localiza(p);
         }
-        const size_t primeiro = m_inicio.empty() ? i : m_inicio[i];
-        const size_t fim = m_inicio.empty() ? i + 1 : m_inicio[i + 1];
-        const uint32_t copias = uint32_t(fim - primeiro);
-        bool novo = !marcados;
-        for (size_t k = primeiro; k < fim && !novo; ++k) novo = m_cartoes[k].bits & Novo;
-        novos += novo;
+        novos += !marcados || (m_cartoes[i].bits & Novo);
         m_grupo[i] = grupo;
         if (grupo >= 0) {
             const Denso& g = m_densos[size_t(grupo)];
             const uint32_t x = indiceNo(g, c);
             m_indice[i] = x;
             m_mapa[g.palavra + (x >> 6)] |= uint64_t(1) << (x & 63);
-            if (copias > 1) m_copias.insere(c) = copias - 1;
         } else {
-            m_esparsos.insere(c) = copias;
+            m_esparsos.insere(c) = 1;
             for (int j = 0; j < Jogos; ++j) {
                 const uint64_t h = Espalha(SemJogo(c, j), j) >> m_deslocamentoFiltro;
                 const uint64_t bit = uint64_t(1) << (h & 63);
@@ -276,7 +258,7 @@ bool PassadaAgrupamento::vizinhosEsparso(uint64_t cartao, bool todos, Visita&& v
 }
 
 template <typename Visita> bool PassadaAgrupamento::vizinhos(size_t i, bool todos, Visita&& visita) const {
-    const uint64_t c = m_cartoes[m_inicio.empty() ? i : m_inicio[i]].bits & Lanes;
+    const uint64_t c = m_cartoes[i].bits & Lanes;
     if (m_grupo[i] >= 0) return vizinhosDenso(c, m_densos[size_t(m_grupo[i])], m_indice[i], todos, visita);
     return vizinhosEsparso(c, todos, visita);
 }
@@ -289,12 +271,6 @@ bool PassadaAgrupamento::consome(const Local& l) {
         return true;
     }
     if (!presente(*l.denso, l.x)) return false;
-    if (!m_copias.vazia()) {
-        if (uint32_t* resta = m_copias.procura(l.cartao); resta && *resta) {
-            --*resta;
-            return true;
-        }
-    }
     m_mapa[l.denso->palavra + (l.x >> 6)] &= ~(uint64_t(1) << (l.x & 63));
     return true;
 }
@@ -310,12 +286,8 @@ bool PassadaAgrupamento::marcaAtivos(const std::atomic<bool>& interromper) {
     };
     for (size_t i = 0; i < m_quantos; ++i) {
         if (i % Lote == 0 && interromper.load(std::memory_order_relaxed)) return false;
-        const size_t primeiro = m_inicio.empty() ? i : m_inicio[i];
-        const size_t fim = m_inicio.empty() ? i + 1 : m_inicio[i + 1];
-        bool novo = false;
-        for (size_t k = primeiro; k < fim && !novo; ++k) novo = m_cartoes[k].bits & Novo;
-        if (!novo) continue;
-        const uint64_t c = m_cartoes[primeiro].bits & Lanes;
+        if (!(m_cartoes[i].bits & Novo)) continue;
+        const uint64_t c = m_cartoes[i].bits & Lanes;
         const int32_t grupo = m_grupo[i];
         marca(grupo >= 0 ? Local{&m_densos[size_t(grupo)], m_indice[i], c} : Local{nullptr, 0, c});
         vizinhos(i, true, marca);
@@ -330,7 +302,7 @@ bool PassadaAgrupamento::ativo(size_t i) const {
         const uint32_t x = m_indice[i];
         return m_ativos[g.palavra + (x >> 6)] >> (x & 63) & 1;
     }
-    return *m_esparsos.procura(m_cartoes[m_inicio.empty() ? i : m_inicio[i]].bits & Lanes) & Ativo;
+    return *m_esparsos.procura(m_cartoes[i].bits & Lanes) & Ativo;
 }
 
 bool PassadaAgrupamento::executa(const std::vector<Cartao>& trabalho, bool marcados,
@@ -350,27 +322,25 @@ bool PassadaAgrupamento::executa(const std::vector<Cartao>& trabalho, bool marca
             if (interromper.load(std::memory_order_relaxed)) return false;
             if (progresso && i) progresso(feitos, total);
         }
-        const size_t primeiro = m_inicio.empty() ? i : m_inicio[i];
-        const uint64_t c = m_cartoes[primeiro].bits & Lanes;
+        const uint64_t c = m_cartoes[i].bits & Lanes;
         if (!ativo(i)) {
-            // Nothing in this pass can merge with it: every copy goes on as it is.
-            const size_t copias = m_inicio.empty() ? 1 : m_inicio[i + 1] - primeiro;
-            saida.insert(saida.end(), copias, Cartao{c});
-            feitos += qint64(copias);
+            // Nothing in this pass can merge with it: it goes on as it is.
+            saida.push_back(Cartao{c});
+            ++feitos;
             continue;
         }
         const int32_t grupo = m_grupo[i];
         const Local proprio =
             grupo >= 0 ? Local{&m_densos[size_t(grupo)], m_indice[i], c} : Local{nullptr, 0, c};
         const bool grande = grupo >= 0 ? m_densos[size_t(grupo)].grande : Apostas(c) >= LimiteApostas;
-        while (consome(proprio)) {
+        // Taken already as the partner of a smaller card.
+        if (!consome(proprio)) continue;
+        ++feitos;
+        if (!grande && vizinhos(i, false, toma)) {
             ++feitos;
-            if (!grande && vizinhos(i, false, toma)) {
-                ++feitos;
-                saida.push_back(Cartao{c | parceiro | Novo});
-            } else {
-                saida.push_back(Cartao{c});
-            }
+            saida.push_back(Cartao{c | parceiro | Novo});
+        } else {
+            saida.push_back(Cartao{c});
         }
     }
     if (progresso) progresso(feitos, total);

@@ -38,7 +38,7 @@ public:
     static void DefineBytesPorCartao(size_t bytes);
     static size_t BytesPorCartao();
 
-    // `trabalho`: the working list, ascending, equal cards side by side; with `marcados` its cards
+    // `trabalho`: the working list, ascending, each card once; with `marcados` its cards
     // carry Novo as the previous pass left it, otherwise every card counts as new. Appends the cards
     // the pass produces to `saida`. False, with `saida` incomplete, when interrupted.
     bool executa(const std::vector<Cartao>& trabalho, bool marcados, std::vector<Cartao>& saida,
@@ -91,9 +91,8 @@ private:
 
     const Cartao* m_cartoes = nullptr; // the working list as given
     size_t m_quantos = 0;
-    std::vector<uint32_t> m_inicio; // per distinct card: its first place in the working list
-    std::vector<int32_t> m_grupo;   // per distinct card: its dense pattern, or Esparso
-    std::vector<uint32_t> m_indice; // per distinct card: its bit in the dense pattern
+    std::vector<int32_t> m_grupo;   // per card: its dense pattern, or Esparso
+    std::vector<uint32_t> m_indice; // per card: its bit in the dense pattern
     std::vector<Denso> m_densos;
     std::vector<uint64_t> m_mapa;
     std::vector<uint64_t> m_ativos; // beside m_mapa: the dense cards this pass looks at
@@ -101,8 +100,7 @@ private:
     TabelaCartoes m_padroes;             // pattern -> dense pattern + 1, or 0 for a thin one
     TabelaCartoes m_padroesDensos;       // dense pattern -> its index + 1
     TabelaCartoes m_chavesDensas;        // (dense pattern without one match, match)
-    TabelaCartoes m_esparsos;            // card of a thin pattern -> copies left (and Ativo)
-    TabelaCartoes m_copias;              // card of a dense pattern -> copies left besides its bit
+    TabelaCartoes m_esparsos;            // card of a thin pattern -> 1 while in the list (and Ativo)
     std::vector<uint64_t> m_filtro;      // (card without one match, match) seen among the thin cards...
     std::vector<uint64_t> m_filtroDuplo; // ... and seen twice
     int m_deslocamentoFiltro = 64;

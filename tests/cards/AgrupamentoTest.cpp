@@ -30,21 +30,21 @@ const Densidade Densidades[] = {{"automatica", PassadaAgrupamento::BytesPorCarta
                                 {"mapas para quase todos", 4096},
                                 {"mapas para todos", size_t(1) << 40}};
 
-QStringList Rapido(const std::vector<Cartao>& cartoes, bool ordenada,
+QStringList Rapido(const std::vector<Cartao>& cartoes,
                    size_t bytesPorCartao = PassadaAgrupamento::BytesPorCartaoPadrao) {
     PassadaAgrupamento::DefineBytesPorCartao(bytesPorCartao);
-    const auto r = AgrupaVolantes(cartoes, ordenada, 2, Nunca);
+    const auto r = AgrupaVolantes(cartoes, 2, Nunca);
     PassadaAgrupamento::DefineBytesPorCartao(PassadaAgrupamento::BytesPorCartaoPadrao);
     EXPECT_TRUE(r.has_value());
     return r ? Textos(r->cartoes) : QStringList();
 }
 
 // The fast version in every way of holding the patterns against the expected list.
-void ComparaRapido(const std::vector<Cartao>& cartoes, bool ordenada, const QStringList& esperado) {
+void ComparaRapido(const std::vector<Cartao>& cartoes, const QStringList& esperado) {
     for (const Densidade& d : Densidades) {
         // A bitmap for every pattern of a large list would take too much memory.
         if (d.bytesPorCartao > 4096 && cartoes.size() > 200) continue;
-        ASSERT_EQ(Rapido(cartoes, ordenada, d.bytesPorCartao), esperado) << d.nome;
+        ASSERT_EQ(Rapido(cartoes, d.bytesPorCartao), esperado) << d.nome;
     }
 }
 
@@ -109,14 +109,13 @@ TEST(Agrupamento, Casos) {
         int passadas = 0;
         EXPECT_EQ(Texto(entrada, true, &passadas), caso.esperado);
         EXPECT_EQ(passadas, caso.passadas);
-        ComparaRapido(entrada, true, caso.esperado);
+        ComparaRapido(entrada, caso.esperado);
         EXPECT_EQ(Desagrupado(Cartoes(caso.esperado)), Desagrupado(entrada));
     }
 }
 
 TEST(Agrupamento, ContaApostasEOsBotoes) {
-    const auto r =
-        AgrupaVolantes(Cartoes({"11114111111111", "11112111111111", "44444444444444"}), true, 2, Nunca);
+    const auto r = AgrupaVolantes(Cartoes({"11114111111111", "11112111111111", "44444444444444"}), 2, Nunca);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->volantes(), 2);
     EXPECT_EQ(r->totais.apostas, 3);
@@ -134,14 +133,18 @@ TEST(Agrupamento, ContaApostasEOsBotoes) {
     EXPECT_TRUE(c.ApostasDepois.vazio());
 }
 
-// In arrival order a repeated card stays, and the merges of a pass may produce a card twice.
-TEST(Agrupamento, ListaDesordenadaGuardaRepetidos) {
+// After a minimum-bet run the list keeps repeated cards in arrival order, and a pass may produce a
+// card twice; each working list takes a card once, so the passes end on every card once, ascending.
+TEST(Agrupamento, ListaDesordenadaTomaCadaCartaoUmaVez) {
     const std::vector<Cartao> entrada =
         Cartoes({"44111111111111", "11111111111111", "44111111111111", "21111111111111", "31111111111111"});
-    const QStringList esperado = {"31111111111111", "31111111111111", "44111111111111", "44111111111111"};
-    EXPECT_EQ(Texto(entrada, false), esperado);
-    ComparaRapido(entrada, false, esperado);
-    ComparaRapido(entrada, true, {"31111111111111", "44111111111111"});
+    const QStringList esperado = {"31111111111111", "44111111111111"};
+    int passadas = 0;
+    EXPECT_EQ(Texto(entrada, false, &passadas), esperado);
+    // The first pass leaves "31111111111111" twice, the second once, the third changes nothing.
+    EXPECT_EQ(passadas, 3);
+    EXPECT_EQ(Texto(entrada, true), esperado);
+    ComparaRapido(entrada, esperado);
 }
 
 // The fast version against the text procedure, card for card, on the lists users have.
@@ -203,11 +206,11 @@ TEST(Agrupamento, IgualAoProcedimentoDeTexto) {
             const std::vector<Cartao> sorteada = s.gera(rng);
             const std::vector<Cartao> ordenada = Ordenada(sorteada);
             const QStringList esperado = Texto(ordenada, true);
-            ASSERT_NO_FATAL_FAILURE(ComparaRapido(ordenada, true, esperado));
+            ASSERT_NO_FATAL_FAILURE(ComparaRapido(ordenada, esperado));
             // As after a minimum-bet run: shuffled, repeated and widened cards, kept as they come.
             const std::vector<Cartao> desordenada = Desordenada(rng, sorteada, 10);
-            ASSERT_NO_FATAL_FAILURE(ComparaRapido(desordenada, false, Texto(desordenada, false)));
-            ASSERT_NO_FATAL_FAILURE(ComparaRapido(desordenada, true, Texto(Ordenada(desordenada), true)));
+            ASSERT_NO_FATAL_FAILURE(ComparaRapido(desordenada, Texto(desordenada, false)));
+            ASSERT_NO_FATAL_FAILURE(ComparaRapido(desordenada, Texto(Ordenada(desordenada), true)));
             // The same bets come back.
             ASSERT_EQ(Desagrupado(Cartoes(esperado)), Desagrupado(ordenada));
         }
@@ -218,10 +221,10 @@ TEST(Agrupamento, InterrompidoNaoDevolveNada) {
     std::mt19937 rng(3);
     const std::vector<Cartao> apostas = Ordenada(ApostasEsparsas(rng, 50000));
     std::atomic<bool> parar{true};
-    EXPECT_FALSE(AgrupaVolantes(apostas, true, 2, parar));
+    EXPECT_FALSE(AgrupaVolantes(apostas, 2, parar));
     parar = false;
     int chamadas = 0;
-    const auto r = AgrupaVolantes(apostas, true, 2, parar, [&](qint64 feitos, qint64 total) {
+    const auto r = AgrupaVolantes(apostas, 2, parar, [&](qint64 feitos, qint64 total) {
         EXPECT_LE(feitos, total);
         EXPECT_EQ(total, qint64(apostas.size()));
         ++chamadas;

@@ -20,7 +20,10 @@ void AgrupaTexto(ListaTexto& lista, int* passadas) {
         ++n;
         const qsizetype antes = lista.itens.size();
         std::sort(lista.itens.begin(), lista.itens.end());
-        QStringList trabalho = lista.itens; // sorted, and a sorted list takes a copy of it as it is
+        // The working list is a sorted list: it takes a card already in it once.
+        QStringList trabalho;
+        for (const QString& c : lista.itens)
+            if (trabalho.isEmpty() || trabalho.last() != c) trabalho << c;
         lista.itens.clear();
         while (!trabalho.isEmpty()) {
             const QString c = trabalho.takeFirst();

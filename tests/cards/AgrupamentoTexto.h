@@ -12,7 +12,8 @@ struct ListaTexto {
     void adiciona(const QString& cartao);
 };
 
-// AgrupaVolantes: passes until the number of cards stays the same. `passadas` receives their number.
+// AgrupaVolantes: passes until the number of cards stays the same, each over a sorted working list
+// that takes every card once. `passadas` receives their number.
 void AgrupaTexto(ListaTexto& lista, int* passadas = nullptr);
 // DesagrupaVolantes: every card expanded into its bets, into a sorted list without repeats.
 void DesagrupaTexto(ListaTexto& lista);

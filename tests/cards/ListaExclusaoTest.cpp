@@ -91,7 +91,7 @@ TEST(ListaExclusao, AdicionaListaDeApostas) {
 TEST(ListaExclusao, AdicionaSomenteApostasSimples) {
     const std::vector<Cartao> apostas = Cartoes({"11111111111111", "21111111111111", "44444444444444"});
     ListaCartoes lista;
-    lista.substitui(AgrupaVolantes(apostas, true, 2, Nunca)->cartoes);
+    lista.substitui(AgrupaVolantes(apostas, 2, Nunca)->cartoes);
     ASSERT_EQ(lista.tamanho(), 2u);
     ListaExclusao l;
     QString mensagem;
