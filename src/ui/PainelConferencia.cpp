@@ -243,7 +243,7 @@ void PainelConferencia::AcompanhaResultado(const ModeloConferencia* modelo, QObj
     pinta(0);
 }
 
-bool PainelConferencia::LocalizaVolante(QListView* lista, qint64 numero) {
+bool PainelConferencia::LocalizaVolante(QAbstractItemView* lista, qint64 numero) {
     const auto* cartoes = qobject_cast<const ModeloCartoes*>(lista->model());
     const int linha = cartoes ? cartoes->linhaDoVolante(numero) : -1;
     if (linha < 0) return false;

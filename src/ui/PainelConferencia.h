@@ -6,6 +6,7 @@
 
 class CelulaMarca;
 class ModeloConferencia;
+class QAbstractItemView;
 class QFrame;
 class QLabel;
 class QListView;
@@ -45,7 +46,7 @@ public:
     // "Localizar Volante" on the card list: selects the row of `lista` (a view of ModeloCartoes) that
     // shows card `numero` (its position in the card list, from 1) and scrolls so that the row above it
     // is the first one shown. False, with nothing changed, when no row shows that card.
-    static bool LocalizaVolante(QListView* lista, qint64 numero);
+    static bool LocalizaVolante(QAbstractItemView* lista, qint64 numero);
 
 signals:
     // "Totalizar Cartões Vivos": the owner scores the card list and gives the model the tally.

@@ -1,12 +1,13 @@
 #include "TabVolantes.h"
 
+#include "VistaCartoes.h"
+
 #include "cards/ModeloCartoes.h"
 #include "documento/Documento.h"
 
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListView>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
@@ -96,19 +97,16 @@ void TabVolantes::CriaVolantes() {
     m_labelVolantes->setFont(negrito);
     m_labelVolantes->setAlignment(Qt::AlignCenter);
 
-    m_listCartoes = new QListView(grupo);
+    m_listCartoes = new VistaCartoes(grupo);
     m_listCartoes->setObjectName(QStringLiteral("ListCartoes"));
     m_listCartoes->setGeometry(6, 22, 194, 232);
     m_listCartoes->setFont(FonteCartoes());
-    // Millions of rows: one height for all and no widget per row.
-    m_listCartoes->setUniformItemSizes(true);
     m_listCartoes->setSelectionMode(QAbstractItemView::SingleSelection);
     m_listCartoes->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_listCartoes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_listCartoes->setItemDelegate(new DesenhoCartao(m_listCartoes));
     m_listCartoes->setModel(m_modelo);
     m_listCartoes->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_listCartoes, &QListView::doubleClicked, this, &TabVolantes::ListCartoesDblClick);
+    connect(m_listCartoes, &QAbstractItemView::doubleClicked, this, &TabVolantes::ListCartoesDblClick);
     connect(m_listCartoes, &QWidget::customContextMenuRequested, this, [this](const QPoint& ponto) {
         PopupVolantesPopup();
         m_popup->popup(m_listCartoes->viewport()->mapToGlobal(ponto));

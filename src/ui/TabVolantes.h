@@ -13,10 +13,10 @@ class ModeloCartoes;
 class QAction;
 class QGroupBox;
 class QLabel;
-class QListView;
 class QMenu;
 class QModelIndex;
 class QPushButton;
+class VistaCartoes;
 
 // The " Volantes      " page: the card list ("Volantes Gerados") with its counters, buttons and
 // context menu, and the places of the exclusion list and of the checking panel. A view of the
@@ -31,7 +31,7 @@ public:
     void DefineRiscado(std::function<bool(Cartao)> riscado);
     void DefineAbreCartao(std::function<void(int linha)> abre) { m_abreCartao = std::move(abre); }
 
-    QListView* ListCartoes() const { return m_listCartoes; }
+    VistaCartoes* ListCartoes() const { return m_listCartoes; }
     QLabel* LabelVolantes() const { return m_labelVolantes; }
     QMenu* PopupVolantes() const { return m_popup; }
     QPushButton* BSalvarVolantes() const { return m_bSalvar; }
@@ -67,7 +67,7 @@ private:
     std::function<void(int)> m_abreCartao;
 
     QLabel* m_labelVolantes = nullptr;
-    QListView* m_listCartoes = nullptr;
+    VistaCartoes* m_listCartoes = nullptr;
     QLabel* m_apostas = nullptr;
     QLabel* m_quantidade = nullptr;
     QLabel* m_valor = nullptr;

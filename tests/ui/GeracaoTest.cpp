@@ -7,6 +7,7 @@
 #include "game/Restricoes.h"
 #include "ui/TabJogo.h"
 #include "ui/TabVolantes.h"
+#include "ui/VistaCartoes.h"
 
 #include <QAction>
 

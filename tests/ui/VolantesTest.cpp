@@ -2,6 +2,7 @@
 
 #include "cards/ModeloCartoes.h"
 #include "ui/TabVolantes.h"
+#include "ui/VistaCartoes.h"
 
 #include <QAction>
 #include <QDir>
@@ -63,7 +64,7 @@ protected:
     }
     QString Texto(const char* nome) const { return janela->findChild<QLabel*>(QLatin1String(nome))->text(); }
     void Seleciona(int linha) {
-        QListView* v = volantes->ListCartoes();
+        QAbstractItemView* v = volantes->ListCartoes();
         v->setCurrentIndex(v->model()->index(linha, 0));
     }
 
@@ -272,8 +273,10 @@ TEST_F(VolantesTest, AddsTheCardsOfAnotherFile) {
 
 TEST_F(VolantesTest, RowsAreRedBelowTheMinimumAndTheHooksReachTheRows) {
     Abrir(Arquivo("c.vol", "44444444444444\r\n74444444444444\r\n"));
-    QListView* lista = volantes->ListCartoes();
-    EXPECT_TRUE(lista->uniformItemSizes());
+    VistaCartoes* lista = volantes->ListCartoes();
+    // One height for every row, as tall as the delegate asks.
+    EXPECT_EQ(lista->visualRect(lista->model()->index(0, 0)).height(),
+              lista->visualRect(lista->model()->index(1, 0)).height());
     EXPECT_TRUE(QFontInfo(lista->font()).fixedPitch());
 
     const auto vermelhos = [lista](int linha) {
