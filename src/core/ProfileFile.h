@@ -12,8 +12,9 @@
 // were written with: names match regardless of case, the first of duplicate sections and keys wins,
 // values are trimmed and read up to 2047 characters, missing things give the default, Booleans are
 // any non-zero integer and are written "1"/"0". The file is Windows-1252 with CR LF line ends; reading
-// also accepts LF-only line ends and a UTF-8 byte-order mark (then the text is read as UTF-8).
-// A file read with a UTF-8 byte-order mark is written back the same way, so no character is lost.
+// also accepts LF-only line ends and a UTF-8 byte-order mark (then the text is read as UTF-8, save
+// for lines that are not UTF-8, which are read as Windows-1252). A file read with a UTF-8 byte-order
+// mark is written back as UTF-8 with the mark, so no character is lost.
 // Values are kept whole; only reading cuts them. A value written with line breaks gets blanks instead,
 // so it can never split into lines of its own.
 //

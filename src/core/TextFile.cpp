@@ -30,22 +30,87 @@ bool TemBom(const QByteArray& bytes) {
     return bytes.startsWith("\xEF\xBB\xBF");
 }
 
+void DecodeWindows1252(const char* bytes, qsizetype n, QChar* out) {
+    for (qsizetype i = 0; i < n; ++i) {
+        const uchar b = uchar(bytes[i]);
+        out[i] = QChar(b >= 0x80 && b < 0xA0 ? Faixa80[b - 0x80] : char16_t(b));
+    }
+}
+
+// Well-formed UTF-8 only: no overlong forms, no surrogates, nothing past U+10FFFF.
+bool Utf8Valido(const uchar* p, qsizetype n) {
+    qsizetype i = 0;
+    while (i < n) {
+        const uchar b = p[i];
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        int seguintes = 0;
+        uchar menor = 0x80, maior = 0xBF; // range of the byte after the first
+        if (b >= 0xC2 && b <= 0xDF) {
+            seguintes = 1;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            seguintes = 2;
+            if (b == 0xE0) menor = 0xA0;
+            if (b == 0xED) maior = 0x9F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            seguintes = 3;
+            if (b == 0xF0) menor = 0x90;
+            if (b == 0xF4) maior = 0x8F;
+        } else {
+            return false;
+        }
+        if (n - i <= seguintes) return false;
+        if (p[i + 1] < menor || p[i + 1] > maior) return false;
+        for (int k = 2; k <= seguintes; ++k)
+            if (p[i + k] < 0x80 || p[i + k] > 0xBF) return false;
+        i += seguintes + 1;
+    }
+    return true;
+}
+
+QString DecodeUtf8(QByteArrayView bytes) {
+    // Only our own check drops the mark: a second one belongs to the text.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return utf8.decode(bytes);
+}
+
+// Text after a UTF-8 mark. A file that another program extended in its own code page holds bytes
+// that are no UTF-8: each line that is not UTF-8 is read as Windows-1252, so its accented letters
+// survive instead of becoming replacement characters on the next save.
+QString DecodeAposBom(QByteArrayView bytes) {
+    const auto* p = reinterpret_cast<const uchar*>(bytes.data());
+    if (Utf8Valido(p, bytes.size())) return DecodeUtf8(bytes);
+    QString r;
+    r.reserve(bytes.size());
+    qsizetype inicio = 0;
+    while (inicio < bytes.size()) {
+        qsizetype fim = bytes.indexOf('\n', inicio);
+        fim = fim < 0 ? bytes.size() : fim + 1;
+        const QByteArrayView linha = bytes.sliced(inicio, fim - inicio);
+        if (Utf8Valido(p + inicio, linha.size())) {
+            r += DecodeUtf8(linha);
+        } else {
+            const qsizetype antes = r.size();
+            r.resize(antes + linha.size());
+            DecodeWindows1252(linha.data(), linha.size(), r.data() + antes);
+        }
+        inicio = fim;
+    }
+    return r;
+}
+
 } // namespace
 
 QString TextFile::Decode(const QByteArray& bytes, Codificacao* cod) {
     if (TemBom(bytes)) {
         if (cod) *cod = Codificacao::Utf8ComBom;
-        // Only our own check drops the mark: a second one belongs to the text.
-        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-        return utf8.decode(QByteArrayView(bytes.constData() + 3, bytes.size() - 3));
+        return DecodeAposBom(QByteArrayView(bytes).sliced(3));
     }
     if (cod) *cod = Codificacao::Windows1252;
     QString r(bytes.size(), Qt::Uninitialized);
-    QChar* out = r.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const uchar b = uchar(bytes[i]);
-        out[i] = QChar(b >= 0x80 && b < 0xA0 ? Faixa80[b - 0x80] : char16_t(b));
-    }
+    DecodeWindows1252(bytes.constData(), bytes.size(), r.data());
     return r;
 }
 

@@ -5,7 +5,9 @@
 #include <QStringList>
 
 // Text files in the program's formats: Windows-1252 with CR LF line ends. Reading also accepts LF-only
-// (and lone CR) line ends and a UTF-8 byte-order mark, after which the text is read as UTF-8.
+// (and lone CR) line ends and a UTF-8 byte-order mark, after which the text is read as UTF-8; a line
+// after the mark that is not UTF-8 (a file another program went on writing in its code page) is read
+// as Windows-1252.
 class TextFile {
 public:
     enum class Codificacao { Windows1252, Utf8ComBom };

@@ -195,3 +195,28 @@ TEST(Configuracoes, CaixaMarkPositions) {
     for (int i = 0; i < ConfigPosicoesCaixa::Linhas; ++i)
         EXPECT_EQ(padrao.Vertical[i], ConfigPosicoesCaixa::VerticalPadrao[i]);
 }
+
+// A settings file that an editor turned into UTF-8 with a mark and the program then went on writing in
+// Windows-1252: both kinds of line keep their accented letters through a read and a save.
+TEST(Configuracoes, DamagedUtf8KeepsItsLettersThroughASave) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("palpitron.dat");
+    ASSERT_TRUE(QFile::copy(PALPITRON_TEST_DATA "/codificacao/Configuracao.dat", path));
+    Configuracoes c;
+    c.Le(path);
+    ConfigImpressaoJogo jogo;
+    jogo.Le(ProfileFile(path));
+    EXPECT_EQ(c.Geral.PathInicial, "C:\\Apostas\\Março");
+    EXPECT_EQ(jogo.Rodape, "Bolão da Família — Grêmio");
+
+    c.Geral.ValorAposta = "1,00";
+    ASSERT_TRUE(c.Grava(path));
+    const QByteArray salvo = Conteudo(path);
+    EXPECT_TRUE(salvo.startsWith("\xEF\xBB\xBF"));
+    EXPECT_FALSE(salvo.contains("\xEF\xBF\xBD")); // no replacement character
+    EXPECT_TRUE(salvo.contains("Rodape=Bol\xC3\xA3o da Fam\xC3\xADlia \xE2\x80\x94 Gr\xC3\xAAmio\r\n"));
+    Configuracoes relido;
+    relido.Le(path);
+    EXPECT_EQ(relido.Geral.PathInicial, "C:\\Apostas\\Março");
+    EXPECT_EQ(relido.Geral.ValorAposta, "1,00");
+}

@@ -129,6 +129,14 @@ TEST(TextFile, LinesAndEncodings) {
         {"\xEF\xBB\xBF\xEF\xBB\xBF"
          "a",
          {QString(QChar(0xFEFF)) + "a"}}, // only the first mark is dropped
+        // After a mark, a line that is not UTF-8 is Windows-1252; lines that are UTF-8 stay so.
+        {"\xEF\xBB\xBFS\xE3o\r\nGr\xEAmio\x80", {"São", "Grêmio€"}},
+        {"\xEF\xBB\xBFS\xC3\xA3o\r\nGr\xEAmio\r\n\xE2\x82\xAC\r\n", {"São", "Grêmio", "€"}},
+        // Overlong forms, surrogates, code points past U+10FFFF and cut sequences are no UTF-8.
+        {"\xEF\xBB\xBF\xC0\xAF\xED\xA0\x80", {"À¯í\u00A0€"}},
+        {"\xEF\xBB\xBF\xF4\x90\x80\x80", {"ô\u0090€€"}},
+        {"\xEF\xBB\xBF\xF0\x9F\x98", {"ðŸ˜"}},
+        {"\xEF\xBB\xBF\xC3", {"Ã"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TextFile::SplitLines(TextFile::Decode(c.bytes)), c.lines) << c.bytes.toStdString();

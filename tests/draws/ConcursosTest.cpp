@@ -63,6 +63,19 @@ TEST_F(ConcursosTest, GravaNaOrdemDoArquivoEmWindows1252) {
     EXPECT_TRUE(registro.Erro().isEmpty());
 }
 
+// A register with a UTF-8 mark whose names another program wrote in Windows-1252: the names read
+// whole, and writing another draw keeps them.
+TEST_F(ConcursosTest, MarcaUtf8ComNomesEmWindows1252) {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PALPITRON_TEST_DATA "/codificacao/Concursos.dat"), Caminho()));
+    QFile::setPermissions(Caminho(), QFile::ReadOwner | QFile::WriteOwner);
+    Concursos registro(Caminho());
+    EXPECT_EQ(registro.LeTimes(QStringLiteral("00612")), QStringLiteral("São Paulo;Grêmio;Avaí;Criciúma"));
+    ASSERT_TRUE(registro.GravaTimes(QStringLiteral("00613"), QStringLiteral("Vitória;Náutico")));
+    EXPECT_EQ(registro.LeTimes(QStringLiteral("00612")), QStringLiteral("São Paulo;Grêmio;Avaí;Criciúma"));
+    EXPECT_EQ(registro.LeTimes(QStringLiteral("00613")), QStringLiteral("Vitória;Náutico"));
+    EXPECT_FALSE(Bytes().contains("\xEF\xBF\xBD")); // no replacement character
+}
+
 TEST_F(ConcursosTest, OrdemDaEscolhaEDaLista) {
     Concursos registro(Caminho());
     for (const char* secao : {"00612", "00099", "00613"}) registro.GravaTimes(QString::fromLatin1(secao), {});

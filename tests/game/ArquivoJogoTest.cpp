@@ -60,6 +60,29 @@ TEST(ArquivoJogo, IdaEVoltaDeUmJogoCompleto) {
     EXPECT_EQ(LeBytes(copia), LeBytes(arquivo));
 }
 
+// A game file with a UTF-8 mark that another program went on writing in Windows-1252: names and
+// descriptions read whole, and the save writes them back in the program's code page.
+TEST(ArquivoJogo, MarcaUtf8ComLinhasEmWindows1252) {
+    QTemporaryDir pasta;
+    Jogo jogo;
+    QString erro;
+    ASSERT_TRUE(
+        ArquivoJogo::AbreJogo(jogo, QStringLiteral(PALPITRON_TEST_DATA "/codificacao/Jogo.jgo"), &erro))
+        << erro.toStdString();
+    EXPECT_EQ(jogo.times().Nome(1, 1), QStringLiteral("São Paulo"));
+    EXPECT_EQ(jogo.times().Nome(1, 2), QStringLiteral("Grêmio"));
+    EXPECT_EQ(jogo.times().Nome(2, 1), QStringLiteral("Avaí"));
+    ASSERT_EQ(jogo.grupos().grupos().size(), 1u);
+    EXPECT_EQ(jogo.grupos().grupos()[0].descricao(), QStringLiteral("Seleção"));
+
+    const QString copia = pasta.filePath(QStringLiteral("Copia.jgo"));
+    ASSERT_TRUE(ArquivoJogo::GravaJogo(jogo, copia, &erro)) << erro.toStdString();
+    const QByteArray bytes = LeBytes(copia);
+    EXPECT_TRUE(bytes.contains("Jogo 1 Coluna 1=S\xE3o Paulo\r\nJogo 1 Coluna 2=Gr\xEAmio\r\n"));
+    EXPECT_TRUE(bytes.contains("Descricao=Sele\xE7\xE3o\r\n"));
+    EXPECT_FALSE(bytes.contains('?'));
+}
+
 TEST(ArquivoJogo, SecoesEChavesNaOrdemDoArquivo) {
     Jogo jogo;
     PreencheJogoRico(jogo);
