@@ -18,8 +18,7 @@ using namespace FiltroInterno;
 namespace {
 
 int Percentual(const QString& texto) {
-    int v = 0;
-    return Restricoes::LeInteiro(texto, &v) ? v : 0;
+    return Restricoes::ValorPercentual(texto).value_or(0);
 }
 
 } // namespace

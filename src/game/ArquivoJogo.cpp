@@ -250,7 +250,7 @@ void ArquivoJogo::CarregaJogo(Jogo& jogo, const ProfileFile& p, const SelecaoCon
         t.DefineNome(n, 1, p.readString(SJogos, ChaveTime(n, 0)));
         t.DefineNome(n, 2, p.readString(SJogos, ChaveTime(n, 1)));
         for (int c = 0; c < Restricoes::Colunas; ++c)
-            r.Percentual1_1Change(n, c, p.readString(SJogos, ChavePercentual(n, c), QStringLiteral("0")));
+            r.DefinePercentualLido(n, c, p.readString(SJogos, ChavePercentual(n, c), QStringLiteral("0")));
         g.DefineCorJogo(n, p.readInteger(SJogos, ChaveCorJogo(n), Grade::CorPreta));
     }
     t.CopiaTimes();

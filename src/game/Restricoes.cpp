@@ -252,6 +252,28 @@ void Restricoes::Percentual1_1Change(int jogo, int coluna, const QString& texto)
     AtualizaSomasPercentuais();
 }
 
+std::optional<int> Restricoes::ValorPercentual(const QString& texto) {
+    static const QRegularExpression inteiro(QStringLiteral("^\\s*([+-]?)0*([0-9]+)$"));
+    const QRegularExpressionMatch m = inteiro.match(texto);
+    if (!m.hasMatch()) return std::nullopt;
+    const QStringView digitos = m.capturedView(2);
+    // Past three digits every number is beyond 100, however long it is.
+    const int v = digitos.size() > 3 ? 101 : digitos.toInt();
+    return m.capturedView(1) == u"-" ? 0 : std::min(v, 100);
+}
+
+QString Restricoes::PercentualCorrigido(const QString& texto) {
+    if (texto.isEmpty()) return texto;
+    const std::optional<int> v = ValorPercentual(texto);
+    int lido = 0;
+    if (v && LeInteiro(texto, &lido) && lido == *v) return texto;
+    return QString::number(v.value_or(0));
+}
+
+void Restricoes::DefinePercentualLido(int jogo, int coluna, const QString& texto) {
+    Percentual1_1Change(jogo, coluna, PercentualCorrigido(texto));
+}
+
 void Restricoes::Percentual1_1Exit(int jogo, int coluna) {
     if (!Valido(jogo, coluna)) return;
     QString& texto = m_v.Percentual[size_t(jogo - 1)][size_t(coluna)];
@@ -259,15 +281,7 @@ void Restricoes::Percentual1_1Exit(int jogo, int coluna) {
     // Emptying an edit is a change of the game too, although the program only noticed filled ones.
     if (!texto.isEmpty() || editado) emit modificado();
     editado = false;
-    if (texto.isEmpty()) return;
-    int v = 0;
-    QString corrigido = texto;
-    if (!LeInteiro(texto, &v))
-        corrigido = QStringLiteral("0");
-    else if (v < 0)
-        corrigido = QStringLiteral("0");
-    else if (v > 100)
-        corrigido = QStringLiteral("100");
+    const QString corrigido = PercentualCorrigido(texto);
     if (corrigido == texto) return;
     texto = corrigido;
     emit percentualAlterado(jogo, coluna, texto);
@@ -281,9 +295,10 @@ void Restricoes::AtualizaSomasPercentuais() {
         int maior = 0, menor = 0;
         for (int c = 0; c < Colunas; ++c) {
             const QString& t = m_v.Percentual[size_t(j)][size_t(c)];
-            int v = 0;
+            const std::optional<int> lido = t.isEmpty() ? 0 : ValorPercentual(t);
             // While some edit holds a text that is not a number the sums stay as they are.
-            if (!t.isEmpty() && !LeInteiro(t, &v)) return;
+            if (!lido) return;
+            const int v = *lido;
             if (c == 0 || v > maior) maior = v;
             if (c == 0 || v < menor) menor = v;
         }
@@ -317,9 +332,7 @@ QString Restricoes::dica(const QString& nome) const {
 }
 
 int Restricoes::valorPercentual(int jogo, int coluna) const {
-    int v = 0;
-    if (!LeInteiro(m_v.Percentual[size_t(jogo)][size_t(coluna)], &v)) return 0;
-    return v;
+    return ValorPercentual(m_v.Percentual[size_t(jogo)][size_t(coluna)]).value_or(0);
 }
 
 int Restricoes::SomaPercentuais(const QString& aposta) const {

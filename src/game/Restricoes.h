@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 // The restriction settings of the " Percentuais / Colunagem " tab: the seven switches, the
 // minimum/maximum spin edits with their clamps, the 14 x 3 percentage texts with their sums, and the
@@ -94,12 +95,22 @@ public:
     // two decimals, decimal comma; empty while the largest sum is 0.
     QString dica(const QString& nome) const;
     // Sum over the 14 matches of the percentage of the column the bet takes ('4' → column 1, '2' →
-    // column X, any other digit → column 2). An empty or non-numeric percentage counts 0.
+    // column X, any other digit → column 2), each as ValorPercentual gives it. An empty or non-numeric
+    // percentage counts 0.
     int SomaPercentuais(const QString& aposta) const;
     int SomaPercentuais(Cartao aposta) const;
 
     // Reads a percentage text as the program does: optional sign and decimal digits.
     static bool LeInteiro(const QString& texto, int* valor);
+    // What a percentage text counts in every sum: its number held to 0 … 100, the range leaving the
+    // edit gives it (a number of any length included); nothing when the text is not a number.
+    static std::optional<int> ValorPercentual(const QString& texto);
+    // The text leaving the edit leaves behind (Percentual1_1Exit): below 0 → "0", above 100 → "100",
+    // not an integer → "0"; an empty text stays empty.
+    static QString PercentualCorrigido(const QString& texto);
+    // A percentage read from a game file: the text as leaving its edit would correct it, so the
+    // screen, the sums and the filter see the same number.
+    void DefinePercentualLido(int jogo, int coluna, const QString& texto);
 
     // The reset of a new game: bounds back to their design values, switches off, percentages empty,
     // sum bounds 0. The TSeguida values stay.

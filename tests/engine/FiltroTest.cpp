@@ -3,6 +3,9 @@
 
 #include "engine/Filtro.h"
 #include "engine/Medidas.h"
+#include "game/ArquivoJogo.h"
+#include "game/Grade.h"
+#include "game/Jogo.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +115,51 @@ TEST(Filtro, CadaRestricaoSozinha) {
         EXPECT_LT(esperado.size(), 3 * 2187 - 1);
         EXPECT_EQ(Textos(Rapido(cartoes, v)), esperado);
     }
+}
+
+// A percentage of any size counts as the number leaving its edit would make of it, in the filter as in
+// the game; the sums of huge ones neither overflow nor keep or drop other bets than the held value.
+TEST(Filtro, PercentuaisExtremosValemOLimite) {
+    const std::vector<Cartao> cartoes{C("77777774444444"), C("44444447777777")};
+    const struct {
+        const char* extremo;
+        const char* limite;
+    } casos[] = {{"2147483647", "100"},
+                 {"-2147483648", "0"},
+                 {"99999999999999999999", "100"},
+                 {"-1", "0"},
+                 {"101", "100"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.extremo);
+        Valores extremo, limite;
+        for (Valores* v : {&extremo, &limite}) {
+            v->UsarPercentuais = true;
+            for (int j = 0; j < 14; ++j) v->Percentual[size_t(j)] = {"30", "30", "40"};
+            v->PercentualMinimo = 450;
+            v->PercentualMaximo = 520;
+        }
+        for (int j : {0, 3, 9}) {
+            extremo.Percentual[size_t(j)][0] = QLatin1String(c.extremo);
+            limite.Percentual[size_t(j)][0] = QLatin1String(c.limite);
+        }
+        const std::vector<Cartao> esperado = Rapido(cartoes, limite);
+        EXPECT_GT(esperado.size(), 0u);
+        EXPECT_EQ(Rapido(cartoes, extremo), esperado);
+        EXPECT_EQ(Texto(cartoes, extremo), Textos(esperado));
+    }
+
+    // The same through a game file: the filter of the game read keeps what the held values keep.
+    Jogo jogo;
+    ASSERT_TRUE(
+        ArquivoJogo::AbreJogo(jogo, QStringLiteral(PALPITRON_TEST_DATA "/jogos/PercentuaisExtremos.jgo")));
+    Valores limite = jogo.restricoes().valores();
+    limite.Percentual[0][0] = limite.Percentual[2][0] = QStringLiteral("100");
+    limite.Percentual[1][0] = QStringLiteral("0");
+    const std::vector<Cartao> volante{jogo.grade().cartaoPadrao()};
+    const std::vector<Cartao> esperado = Rapido(volante, limite);
+    EXPECT_GT(esperado.size(), 0u);
+    EXPECT_LT(esperado.size(), 2187u);
+    EXPECT_EQ(Rapido(volante, jogo.restricoes().valores()), esperado);
 }
 
 TEST(Filtro, InterrupcoesZeroDeixaSoApostasSemUmAoLadoDoDois) {

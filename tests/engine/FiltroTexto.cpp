@@ -72,11 +72,9 @@ bool PassaTexto(const QString& a, const Restricoes::Valores& r, const std::vecto
     if (r.UsarPercentuais) {
         std::array<std::array<int, 3>, 14> p{};
         for (int j = 0; j < 14; ++j)
-            for (int c = 0; c < 3; ++c) {
-                int v = 0;
+            for (int c = 0; c < 3; ++c)
                 p[size_t(j)][size_t(c)] =
-                    Restricoes::LeInteiro(r.Percentual[size_t(j)][size_t(c)], &v) ? v : 0;
-            }
+                    Restricoes::ValorPercentual(r.Percentual[size_t(j)][size_t(c)]).value_or(0);
         const int s = Medidas::SomaPercentuais(a, p);
         if (s < r.PercentualMinimo || s > r.PercentualMaximo) return false;
     }

@@ -83,6 +83,25 @@ TEST(ArquivoJogo, MarcaUtf8ComLinhasEmWindows1252) {
     EXPECT_FALSE(bytes.contains('?'));
 }
 
+// Percentages no edit could hold, read from a file: each comes in as leaving its edit corrects it,
+// and the sums are taken over the corrected numbers instead of running past the integer range.
+TEST(ArquivoJogo, PercentuaisExtremosEntramCorrigidos) {
+    Jogo jogo;
+    QString erro;
+    ASSERT_TRUE(ArquivoJogo::AbreJogo(
+        jogo, QStringLiteral(PALPITRON_TEST_DATA "/jogos/PercentuaisExtremos.jgo"), &erro))
+        << erro.toStdString();
+    const Restricoes& r = jogo.restricoes();
+    EXPECT_EQ(r.percentual(1, 0), QStringLiteral("100")); // 2147483647
+    EXPECT_EQ(r.percentual(2, 0), QStringLiteral("0"));   // -2147483648
+    EXPECT_EQ(r.percentual(3, 0), QStringLiteral("100")); // 99999999999999999999
+    EXPECT_EQ(r.somaMaxima(), 100 + 50 + 100 + 11 * 40);
+    EXPECT_EQ(r.somaMinima(), 0 + 0 + 10 + 11 * 30);
+    EXPECT_EQ(r.valor(QStringLiteral("PercentualMinimo")), 500);
+    EXPECT_EQ(r.valor(QStringLiteral("PercentualMaximo")), r.somaMaxima()); // 2147483647 held to the sum
+    EXPECT_EQ(r.SomaPercentuais(*Cartao::fromLatin1("44444444444444", 14)), 100 + 0 + 100 + 11 * 30);
+}
+
 TEST(ArquivoJogo, SecoesEChavesNaOrdemDoArquivo) {
     Jogo jogo;
     PreencheJogoRico(jogo);

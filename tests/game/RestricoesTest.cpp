@@ -158,8 +158,17 @@ TEST(Restricoes, SaidaDoPercentualCorrigeOTexto) {
     struct Caso {
         const char* digitado;
         const char* corrigido;
-    } casos[] = {{"150", "100"}, {"-5", "0"},  {"abc", "0"}, {"100", "100"},
-                 {"0", "0"},     {"07", "07"}, {"", ""}};
+    } casos[] = {{"150", "100"},
+                 {"-5", "0"},
+                 {"abc", "0"},
+                 {"100", "100"},
+                 {"0", "0"},
+                 {"07", "07"},
+                 {"", ""},
+                 {"2147483647", "100"},
+                 {"-2147483648", "0"},
+                 {"99999999999999999999", "100"},
+                 {"-99999999999999999999", "0"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.digitado);
         Restricoes r;
