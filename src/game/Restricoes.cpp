@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -290,29 +291,30 @@ void Restricoes::Percentual1_1Exit(int jogo, int coluna) {
 }
 
 void Restricoes::AtualizaSomasPercentuais() {
-    int soma = 0, total = 0;
+    // While typing, the sums follow the number typed, whatever it is; in 64 bits, so that fourteen
+    // numbers of any size cannot overflow them.
+    qint64 soma = 0, total = 0;
     for (int j = 0; j < Jogos; ++j) {
         int maior = 0, menor = 0;
         for (int c = 0; c < Colunas; ++c) {
             const QString& t = m_v.Percentual[size_t(j)][size_t(c)];
-            const std::optional<int> lido = t.isEmpty() ? 0 : ValorPercentual(t);
+            int v = 0;
             // While some edit holds a text that is not a number the sums stay as they are.
-            if (!lido) return;
-            const int v = *lido;
+            if (!t.isEmpty() && !LeInteiro(t, &v)) return;
             if (c == 0 || v > maior) maior = v;
             if (c == 0 || v < menor) menor = v;
         }
         soma += maior;
         total += menor;
     }
-    m_total = total;
-    m_soma = soma;
+    m_total = int(std::clamp<qint64>(total, INT_MIN, INT_MAX));
+    m_soma = int(std::clamp<qint64>(soma, INT_MIN, INT_MAX));
     // Held inside the new range: the minimum may not sit below the smallest sum nor above the largest,
     // and the maximum follows the largest sum.
     atribui(QStringLiteral("PercentualMinimo"), &m_v.PercentualMinimo,
-            std::clamp(m_v.PercentualMinimo, total, soma));
-    int maximo = m_v.PercentualMaximo < soma ? soma : m_v.PercentualMaximo;
-    maximo = std::clamp(maximo, total, soma);
+            std::clamp(m_v.PercentualMinimo, m_total, m_soma));
+    int maximo = m_v.PercentualMaximo < m_soma ? m_soma : m_v.PercentualMaximo;
+    maximo = std::clamp(maximo, m_total, m_soma);
     atribui(QStringLiteral("PercentualMaximo"), &m_v.PercentualMaximo, maximo);
     emit somasAlteradas();
 }

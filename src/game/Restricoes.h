@@ -102,8 +102,8 @@ public:
 
     // Reads a percentage text as the program does: optional sign and decimal digits.
     static bool LeInteiro(const QString& texto, int* valor);
-    // What a percentage text counts in every sum: its number held to 0 … 100, the range leaving the
-    // edit gives it (a number of any length included); nothing when the text is not a number.
+    // What a percentage text counts in the filter's sums: its number held to 0 … 100, the range
+    // leaving the edit gives it (a number of any length included); nothing when it is not a number.
     static std::optional<int> ValorPercentual(const QString& texto);
     // The text leaving the edit leaves behind (Percentual1_1Exit): below 0 → "0", above 100 → "100",
     // not an integer → "0"; an empty text stays empty.

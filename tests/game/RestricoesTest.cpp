@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 TEST(Restricoes, ValoresDeProjeto) {
     Restricoes r;
     const Restricoes::Valores& v = r.valores();
@@ -189,6 +191,22 @@ TEST(Restricoes, SaidaDoPercentualCorrigeOTexto) {
     QSignalSpy modificado(&r, &Restricoes::modificado);
     r.Percentual1_1Exit(2, 2);
     EXPECT_EQ(modificado.count(), 1);
+}
+
+// Numbers no edit could hold, given to the model directly: the sums the spin edits' bounds follow stop
+// at the integer range instead of running past it, and the filter's sum counts each as 0 … 100.
+TEST(Restricoes, SomasDeNumerosEnormesNaoTransbordam) {
+    Restricoes r;
+    for (int j = 1; j <= 14; ++j) {
+        r.Percentual1_1Change(j, 0, "2147483647");
+        r.Percentual1_1Change(j, 1, "-2147483648");
+        r.Percentual1_1Change(j, 2, "0");
+    }
+    EXPECT_EQ(r.somaMaxima(), INT_MAX);
+    EXPECT_EQ(r.somaMinima(), INT_MIN);
+    EXPECT_EQ(r.valor("PercentualMaximo"), INT_MAX);
+    EXPECT_EQ(r.SomaPercentuais(QString("44444444444444")), 14 * 100);
+    EXPECT_EQ(r.SomaPercentuais(QString("22222222222222")), 0);
 }
 
 TEST(Restricoes, SomaPercentuaisDaAposta) {
