@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -107,6 +108,34 @@ TEST(JogoCli, GerarEscreveOsVolantesEOsContadores) {
         EXPECT_TRUE(arquivo.out.isEmpty());
         EXPECT_EQ(Bytes(saida), Bytes(Dado(c.volantes))) << c.jogo;
     }
+}
+
+// A game file of about 100 KB whose groups declare 999 groups of 999 keys while it holds the sections
+// of only three keys: generation reads what the file holds (the counts only draw a warning naming the
+// file), so it takes the time and memory of the keys that are there and keeps the cards it always kept.
+TEST(JogoCli, GerarComQuantidadesDeclaradasSemSecoes) {
+    QTemporaryDir dir;
+    QString texto = QString::fromLatin1(Bytes(Dado("Chaves.jgo")));
+    texto.replace(QStringLiteral("[Grupos]\r\nQuantidade=2\r\n"),
+                  QStringLiteral("[Grupos]\r\nQuantidade=999\r\n"));
+    texto.replace(QRegularExpression(QStringLiteral("QuantidadeChaves=\\d+")),
+                  QStringLiteral("QuantidadeChaves=999"));
+    for (int g = 3; g <= 999; ++g)
+        texto += QStringLiteral(
+                     "[Grupo %1]\r\nAtivo=S\r\nMinimoMargens=0\r\nMaximoMargens=0\r\nDescricao=Sem chaves\r\n"
+                     "QuantidadeChaves=999\r\n")
+                     .arg(g, 3, 10, QLatin1Char('0'));
+    const QString jogo = dir.filePath(QStringLiteral("Declarados.jgo"));
+    Escreve(jogo, texto.toLatin1());
+    ASSERT_GT(QFile(jogo).size(), 90 * 1024);
+
+    const Execucao e = Executa({"gerar", jogo});
+    EXPECT_EQ(e.status, 0) << e.err.toStdString();
+    EXPECT_EQ(e.out, Bytes(Dado("Chaves.vol")));
+    EXPECT_TRUE(e.err.contains(QStringLiteral("não conferem com o conteúdo do arquivo")))
+        << e.err.toStdString();
+    EXPECT_TRUE(e.err.contains(QStringLiteral("Declarados.jgo"))) << e.err.toStdString();
+    EXPECT_TRUE(e.err.contains(QStringLiteral("ApostasDepois: 116\n"))) << e.err.toStdString();
 }
 
 TEST(JogoCli, GerarComListaDeExclusao) {
