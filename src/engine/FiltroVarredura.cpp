@@ -87,7 +87,8 @@ inline bool Filtro::passa(uint32_t alta, uint32_t baixa, const int* pontosAlta) 
         ok &= !(m_exclusao[i >> 6] >> (i & 63) & 1);
     }
     if (m_chaves) {
-        const int* pb = m_chaves->baixa.data() + baixa;
+        // Enabled groups may have no enabled keys, and then no table at all.
+        const int* pb = m_chaves->baixa.empty() ? nullptr : m_chaves->baixa.data() + baixa;
         if (m_chaves->tabelado) {
             const uint32_t* codigos = m_chaves->codigos.data();
             for (const Chaves::Grupo& g : m_chaves->grupos) {
