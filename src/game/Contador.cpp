@@ -50,8 +50,12 @@ std::optional<Contador> LeTempo(const QString& texto) {
         const qint64 ms = m.captured(4).toLongLong(&ok);
         return ok ? std::optional(Contador::TempoComMilissegundos(ms)) : std::nullopt;
     }
-    const qint64 segundos =
-        m.captured(1).toLongLong() * 3600 + m.captured(2).toLongLong() * 60 + m.captured(3).toLongLong();
+    // texto() writes the hours within a day: more hours were never written by this program, and a
+    // number of them from a file could overflow once turned into milliseconds.
+    bool ok = false;
+    const qint64 horas = m.captured(1).toLongLong(&ok);
+    if (!ok || horas > 23) return std::nullopt;
+    const qint64 segundos = horas * 3600 + m.captured(2).toLongLong() * 60 + m.captured(3).toLongLong();
     return Contador::Tempo(segundos * 1000);
 }
 

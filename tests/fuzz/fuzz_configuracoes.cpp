@@ -6,7 +6,7 @@
 #include "core/Configuracoes.h"
 #include "core/ProfileFile.h"
 #include "core/Regional.h"
-#include "engine/Contadores.h"
+#include "game/Contador.h"
 #include "output/ConteudoJogo.h"
 #include "output/RelatorioJogo.h"
 
@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // value with its commission and its pages.
     double preco = 0;
     if (!Regional::LeDecimal(c.Geral.ValorAposta, &preco)) preco = 0;
-    TextoDeValor(4782969, preco);
+    Contador::Dinheiro(4782969.0 * preco).texto();
     ConteudoJogo::NormalizaComissao(jogo.ValorComissao);
     ConteudoJogo::CalculaValor(jogo, {QStringLiteral("R$ 1,00"), QStringLiteral("4782969"), preco});
     RelatorioJogo relatorio(ConteudoJogo{}, jogo.MargemEsquerda, jogo.MargemSuperior, jogo.Copias);

@@ -74,6 +74,10 @@ TEST_F(ContadorTest, TextosDeArquivoVoltamIguais) {
         {T::Tempo, "0:00:01 (1110 ms)", T::TempoComMilissegundos},
         {T::Tempo, "0:00:05 (1110 ms)", T::Texto},
         {T::Tempo, "25:00:00", T::Texto},
+        // Hours no day holds, up to any number of digits, are kept as text without being multiplied out.
+        {T::Tempo, "9223372036854775807:00:00", T::Texto},
+        {T::Tempo, "99999999999999999999:59:59", T::Texto},
+        {T::Tempo, "2562047788015:00:00", T::Texto},
         {T::Tempo, "0:00:01 (01/01)", T::Texto},
     };
     for (const auto& c : casos) {
