@@ -24,9 +24,11 @@ bool SoDigitos(const QString& texto) {
     return true;
 }
 
+} // namespace
+
 // An empty file is an empty register; anything else must hold at least one draw with its teams, so a
 // page the server sent instead of the file (an error page, a login page) never replaces the register.
-QString VerificaConcursos(const QString& arquivo, const QString& nome) {
+QString AtualizacaoArquivos::VerificaConcursos(const QString& arquivo, const QString& nome) {
     if (QFileInfo(arquivo).size() == 0) return {};
     ProfileFile registro;
     if (registro.load(arquivo))
@@ -36,14 +38,12 @@ QString VerificaConcursos(const QString& arquivo, const QString& nome) {
 }
 
 // The same for the results file: empty, or at least one line that is a result.
-QString VerificaResultados(const QString& arquivo, const QString& nome) {
+QString AtualizacaoArquivos::VerificaResultados(const QString& arquivo, const QString& nome) {
     if (QFileInfo(arquivo).size() == 0) return {};
     Resultados resultados(arquivo);
     if (resultados.Carrega() && resultados.Validos() > 0) return {};
     return QStringLiteral("O conteúdo recebido para %1 não é um arquivo de resultados.").arg(nome);
 }
-
-} // namespace
 
 const char* const AtualizacaoArquivos::AcceptAcompanhamento = "text/html, */*";
 const char* const AtualizacaoArquivos::UserAgentAcompanhamento = "Mozilla/3.0 (compatible; Indy Library)";

@@ -42,6 +42,12 @@ public:
 
     // The check-in request: the follow-up address with Programa=Palpitron<version> added to its query.
     static QUrl UrlAcompanhamento(const QString& endereco);
+    // The checks a downloaded file (still under its temporary name) passes before it replaces the
+    // program's file: empty, or a register with at least one draw and its teams, or a results file
+    // with at least one result. An empty text accepts it; any other is the reason it is refused,
+    // naming the file by `nome`.
+    static QString VerificaConcursos(const QString& arquivo, const QString& nome);
+    static QString VerificaResultados(const QString& arquivo, const QString& nome);
     static const char* const AcceptAcompanhamento;    // "text/html, */*"
     static const char* const UserAgentAcompanhamento; // "Mozilla/3.0 (compatible; Indy Library)"
 

@@ -6,23 +6,16 @@
 #include "draws/Concursos.h"
 #include "game/Times.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdlib>
-#include <memory>
 
 namespace {
 
 QString Arquivo() {
-    // Memory-backed where the system has it: the register rereads its file at every call.
-    static const std::unique_ptr<QTemporaryDir> pasta = [] {
-        const QString shm = QStringLiteral("/dev/shm");
-        return std::make_unique<QTemporaryDir>(
-            QDir(shm).exists() ? shm + QStringLiteral("/fuzz-concursos-XXXXXX") : QString());
-    }();
-    return pasta->filePath(QStringLiteral("Concursos.dat"));
+    static const QTemporaryDir pasta;
+    return pasta.filePath(QStringLiteral("Concursos.dat"));
 }
 
 // Profile values lose the blanks and tabs around them, as they always have.
