@@ -15,7 +15,7 @@ void ComparaFiltro(const Restricoes::Valores& restricoes, const std::vector<Grup
                    const QByteArray& entrada) {
     size_t chaves = 0;
     for (const Grupo& g : grupos) chaves += g.chaves.size();
-    if (chaves > 8) return;
+    if (chaves > 8 || !Filtro::ExistemRestricoes(restricoes, grupos, false)) return;
     const Filtro filtro(restricoes, grupos);
     uint32_t semente = uint32_t(qHash(entrada));
     for (int i = 0; i < 6; ++i) {

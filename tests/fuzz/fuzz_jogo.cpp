@@ -64,9 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // a key's maximum score lies below its minimum (the key then accepts nothing until corrected); from
     // there on a save reads back to the same save.
     // Reading a save twice costs most of a run, so one input in four, by its hash, takes that check.
-    const QByteArray primeiro = Salva(jogo);
     if (FuzzComum::TodasAsVerificacoes || qHash(bytes) % 4 == 0) {
-        const QByteArray salvo = SalvaRelido(primeiro);
+        const QByteArray salvo = SalvaRelido(Salva(jogo));
         Confere(SalvaRelido(salvo) == salvo);
     }
 
