@@ -1,11 +1,7 @@
 #include "Cli.h"
 #include "JogoCli.h"
 
-#include "cards/ArquivoCartoes.h"
-#include "cards/ListaCartoes.h"
-#include "engine/Filtro.h"
-#include "engine/Geracao.h"
-#include "game/Jogo.h"
+#include "documento/Documento.h"
 
 // palpitron-cli aplicar-restricoes JOGO.jgo CARTOES.vol [--exclusao LISTA.vol] [--saida ...]:
 // "Aplicar Restrições" of a game over a card file.
@@ -16,34 +12,24 @@ int CmdAplicarRestricoes(const QStringList& argumentos) {
             QStringLiteral("informe um arquivo de jogo e um arquivo de volantes."), &opcoes);
         status != Cli::Ok)
         return status;
-    Jogo jogo;
-    if (const int status = JogoCli::Abre(opcoes.arquivos[0], jogo); status != Cli::Ok) return status;
+    JogoCli::InterlocutorCli interlocutor;
+    Documento documento;
+    documento.DefineInterlocutor(&interlocutor);
+    if (const int status = JogoCli::Abre(documento, interlocutor, opcoes, opcoes.arquivos[0]);
+        status != Cli::Ok)
+        return status;
     std::vector<Cartao> cartoes;
     if (const int status = JogoCli::LeCartoes(opcoes.arquivos[1], cartoes); status != Cli::Ok) return status;
-    // The cards come into a list as the window's "Abrir..." of the card file puts them there.
-    ListaCartoes lista;
-    lista.substitui(std::move(cartoes));
+    // The cards come into the list as the window's "Abrir..." of the card file puts them there.
+    documento.SubstituiVolantes(std::move(cartoes));
 
-    Cli::InstalaCtrlC();
-    const std::unique_ptr<Filtro> filtro = JogoCli::FiltroDoJogo(jogo, opcoes.exclusao);
-    std::unique_ptr<Cli::Progresso> barra;
-    const auto progresso = [&barra](qint64 feitos, qint64 total) {
-        if (!barra) barra = std::make_unique<Cli::Progresso>(Geracao::AplicandoRestricoes, total);
-        barra->Avanca(feitos);
-    };
-    ParametrosGeracao parametros;
-    parametros.valorAposta = opcoes.ajustes.ValorAposta;
-    parametros.quantidadeMinimaApostas = opcoes.ajustes.QuantidadeMinimaApostas;
-    parametros.ordem = lista.ordem();
-
-    const ResultadoGeracao r = AplicaRestricoes(
-        lista.cartoes(), parametros, jogo.contadores(),
-        FiltroDeRestricoesDe(filtro.get(), Cli::Interromper(), progresso), Cli::Interromper());
-    barra.reset();
-    if (r.desfecho == DesfechoGeracao::Interrompida || Cli::Interromper()) return Cli::Interrompido;
-    if (const int status = JogoCli::EscreveCartoes(opcoes.saida, r.cartoes); status != Cli::Ok) return status;
+    if (const int status = JogoCli::Executa(documento, &Documento::AplicaRestricoes); status != Cli::Ok)
+        return status;
+    if (const int status = JogoCli::EscreveCartoes(opcoes.saida, documento.cartoes().cartoes());
+        status != Cli::Ok)
+        return status;
     QStringList nomes;
-    if (r.filtroAplicado)
+    if (documento.filtroAplicado())
         nomes << "ApostasDepois"
               << "VolantesDepois"
               << "ValorDepois"
@@ -52,6 +38,6 @@ int CmdAplicarRestricoes(const QStringList& argumentos) {
           << "VolantesAgrupados"
           << "ValorAgrupamento"
           << "Tempo";
-    JogoCli::ImprimeContadores(r.contadores, nomes);
+    JogoCli::ImprimeContadores(documento.contadores(), nomes);
     return Cli::Ok;
 }

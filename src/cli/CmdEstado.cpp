@@ -1,6 +1,7 @@
 #include "Cli.h"
 #include "JogoCli.h"
 
+#include "documento/Documento.h"
 #include "game/Grade.h"
 #include "game/Jogo.h"
 #include "game/Restricoes.h"
@@ -144,8 +145,11 @@ int CmdEstado(const QStringList& argumentos) {
     if (!desconhecida.isEmpty())
         return Cli::Uso(QStringLiteral("estado: opção desconhecida \"%1\".").arg(desconhecida));
     if (args.size() != 1) return Cli::Uso(QStringLiteral("estado: informe um arquivo de jogo."));
-    Jogo jogo;
-    if (const int status = JogoCli::Abre(args.first(), jogo); status != Cli::Ok) return status;
+    JogoCli::InterlocutorCli interlocutor;
+    Documento documento;
+    documento.DefineInterlocutor(&interlocutor);
+    if (const int status = JogoCli::Abre(documento, args.first()); status != Cli::Ok) return status;
+    const Jogo& jogo = documento.jogo();
     const QByteArray json =
         (QStringLiteral("{\n  ") + Membros(jogo).join(QStringLiteral(",\n  ")) + QStringLiteral("\n}\n"))
             .toUtf8();

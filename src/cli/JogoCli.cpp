@@ -2,29 +2,92 @@
 
 #include "Cli.h"
 #include "cards/ArquivoCartoes.h"
-#include "draws/Concursos.h"
-#include "engine/Filtro.h"
-#include "game/ArquivoJogo.h"
-#include "game/Grade.h"
-#include "game/Jogo.h"
-#include "game/Restricoes.h"
-#include "game/Times.h"
-#include "keys/GruposDeChaves.h"
+#include "documento/Documento.h"
+#include "game/Contadores.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include <memory>
 
 int JogoCli::LeOpcoes(const QString& comando, const QStringList& argumentos, int arquivos,
                       const QString& falta, Opcoes* opcoes) {
     QStringList args = argumentos;
     if (const int status = Cli::LeAjustes(args, &opcoes->ajustes); status != Cli::Ok) return status;
-    QString exclusao, erro;
+    QString erro;
     Cli::TomaOpcao(args, QStringLiteral("--saida"), &opcoes->saida, &erro);
-    if (erro.isEmpty()) Cli::TomaOpcao(args, QStringLiteral("--exclusao"), &exclusao, &erro);
+    if (erro.isEmpty()) Cli::TomaOpcao(args, QStringLiteral("--exclusao"), &opcoes->exclusao, &erro);
     if (!erro.isEmpty()) return Cli::Uso(comando + QStringLiteral(": ") + erro);
     const QString desconhecida = Cli::OpcaoDesconhecida(args);
     if (!desconhecida.isEmpty())
         return Cli::Uso(QStringLiteral("%1: opção desconhecida \"%2\".").arg(comando, desconhecida));
     if (args.size() != arquivos) return Cli::Uso(comando + QStringLiteral(": ") + falta);
     opcoes->arquivos = args;
-    if (!exclusao.isEmpty()) return LeCartoes(exclusao, opcoes->exclusao);
+    return Cli::Ok;
+}
+
+Interlocutor::Resposta JogoCli::InterlocutorCli::Pergunta(const QString&, bool comCancelar) {
+    return comCancelar ? Resposta::Cancelar : Resposta::Nao;
+}
+
+void JogoCli::InterlocutorCli::Erro(const QString& texto) {
+    Cli::Err() << "palpitron-cli: " << texto << '\n';
+}
+
+void JogoCli::InterlocutorCli::Informacao(const QString& texto) {
+    m_recusou = true;
+    Cli::Err() << texto << '\n';
+}
+
+void JogoCli::InterlocutorCli::Aviso(const QString& texto) {
+    Cli::Err() << "palpitron-cli: " << texto << '\n';
+}
+
+int JogoCli::Abre(Documento& documento, const InterlocutorCli& interlocutor, const Opcoes& opcoes,
+                  const QString& arquivoJogo) {
+    documento.DefineValorAposta(opcoes.ajustes.ValorAposta);
+    documento.DefineQuantidadeMinimaApostas(opcoes.ajustes.QuantidadeMinimaApostas);
+    // An exclusion list the program refuses (a double or a triple in it) is its own rule; a file that
+    // cannot be read is bad input.
+    if (!opcoes.exclusao.isEmpty() && !documento.AbreListaExclusao(opcoes.exclusao))
+        return interlocutor.recusou() ? Cli::Recusado : Cli::ErroEntrada;
+    return Abre(documento, arquivoJogo);
+}
+
+int JogoCli::Abre(Documento& documento, const QString& arquivoJogo) {
+    // The card file beside the game is the window's list; the commands take theirs from their arguments.
+    return documento.AbreJogo(arquivoJogo, false) ? Cli::Ok : Cli::ErroEntrada;
+}
+
+int JogoCli::Executa(Documento& documento, bool (Documento::*comando)()) {
+    Cli::InstalaCtrlC();
+    std::unique_ptr<Cli::Progresso> barra;
+    QString fase;
+    const auto mensagem = QObject::connect(&documento, &Documento::mensagem, [&](const QString& texto) {
+        barra.reset();
+        fase = texto;
+    });
+    const auto progresso = QObject::connect(&documento, &Documento::progresso, [&](int milesimos) {
+        if (fase.isEmpty() || milesimos == 0) return;
+        if (!barra) barra = std::make_unique<Cli::Progresso>(fase, 1000);
+        barra->Avanca(milesimos);
+    });
+    QEventLoop espera;
+    QObject::connect(&documento, &Documento::comandoTerminou, &espera, &QEventLoop::quit);
+    // Ctrl+C only sets a flag: it is handed to the running command from here.
+    QTimer ctrlC;
+    QObject::connect(&ctrlC, &QTimer::timeout, [&documento] {
+        if (Cli::Interromper()) documento.Interrompe();
+    });
+    ctrlC.start(50);
+    const bool iniciado = (documento.*comando)();
+    if (iniciado && documento.executando()) espera.exec();
+    QObject::disconnect(mensagem);
+    QObject::disconnect(progresso);
+    barra.reset();
+    if (!iniciado) return Cli::Recusado;
+    if (Cli::Interromper() || documento.ultimoDesfecho() == DesfechoGeracao::Interrompida)
+        return Cli::Interrompido;
     return Cli::Ok;
 }
 
@@ -36,25 +99,6 @@ int JogoCli::EscreveCartoes(const QString& saida, const std::vector<Cartao>& car
     return Cli::ErroEntrada;
 }
 
-int JogoCli::Abre(const QString& arquivo, Jogo& jogo) {
-    const Concursos registro;
-    const QStringList itens = registro.ItensEscolha();
-    // Only a draw the list offers is chosen, and then its teams come from the register (the names of
-    // the file replace them right after).
-    const auto concurso = [&](const QString& numero) {
-        const bool existe = !numero.isEmpty() && itens.contains(numero);
-        jogo.times().DefineConcurso(existe ? numero : QString());
-        if (existe) jogo.times().DefineLista(registro.LeTimes(numero));
-    };
-    QString erro, aviso;
-    if (!ArquivoJogo::AbreJogo(jogo, arquivo, &erro, concurso, &aviso)) {
-        Cli::Err() << "palpitron-cli: " << erro << '\n';
-        return Cli::ErroEntrada;
-    }
-    if (!aviso.isEmpty()) Cli::Err() << "palpitron-cli: " << aviso << '\n';
-    return Cli::Ok;
-}
-
 int JogoCli::LeCartoes(const QString& arquivo, std::vector<Cartao>& cartoes) {
     QString erro;
     if (!ArquivoCartoes::Le(arquivo, cartoes, &erro)) {
@@ -62,13 +106,6 @@ int JogoCli::LeCartoes(const QString& arquivo, std::vector<Cartao>& cartoes) {
         return Cli::ErroEntrada;
     }
     return Cli::Ok;
-}
-
-std::unique_ptr<Filtro> JogoCli::FiltroDoJogo(const Jogo& jogo, const std::vector<Cartao>& exclusao) {
-    const Restricoes::Valores& valores = jogo.restricoes().valores();
-    const std::vector<Grupo>& grupos = jogo.grupos().grupos();
-    if (!Filtro::ExistemRestricoes(valores, grupos, !exclusao.empty())) return nullptr;
-    return std::make_unique<Filtro>(valores, grupos, exclusao, jogo.grade().entradaGeracao().fixo);
 }
 
 void JogoCli::ImprimeContadores(const Contadores& contadores, const QStringList& nomes) {

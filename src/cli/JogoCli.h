@@ -2,27 +2,26 @@
 
 #include "Cli.h"
 #include "core/Cartao.h"
-#include "engine/Contadores.h"
+#include "documento/Interlocutor.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <memory>
 #include <vector>
 
-class Filtro;
-class Jogo;
+class Contadores;
+class Documento;
 
-// What the commands on a game file share: opening it as the window does, the exclusion list, the
-// filter of the game's restrictions and the counters.
+// What the commands on a game file share: the document they drive, as the window drives it, and how
+// its answers, progress and outcome reach standard error and the exit status.
 namespace JogoCli {
 
-// What the commands on a game file take: the settings overrides, --saida, --exclusao (its cards read
-// already) and the file arguments.
+// What the commands on a game file take: the settings overrides, --saida, --exclusao and the file
+// arguments.
 struct Opcoes {
     Cli::Ajustes ajustes;
     QString saida;
-    std::vector<Cartao> exclusao;
+    QString exclusao;
     QStringList arquivos;
 };
 
@@ -31,21 +30,42 @@ struct Opcoes {
 int LeOpcoes(const QString& comando, const QStringList& argumentos, int arquivos, const QString& falta,
              Opcoes* opcoes);
 
+// The document's answers without a screen: errors and warnings as "palpitron-cli: ..." lines, the
+// program's notices as they are, no question and no dialog (what the document would ask is given on
+// the command line).
+class InterlocutorCli : public Interlocutor {
+public:
+    Resposta Pergunta(const QString&, bool comCancelar) override;
+    QString Abrir(const Dialogo&) override { return {}; }
+    QString Salvar(const Dialogo&, QString*) override { return {}; }
+    void Erro(const QString& texto) override;
+    void Informacao(const QString& texto) override;
+    void Aviso(const QString& texto) override;
+    // Whether a notice was given: the program refused what it was asked.
+    bool recusou() const { return m_recusou; }
+
+private:
+    bool m_recusou = false;
+};
+
+// The document with the settings of the options, the exclusion list of --exclusao and the game file,
+// whose card file is not opened. Cli::Ok, or the status to end with after the message.
+int Abre(Documento& documento, const InterlocutorCli& interlocutor, const Opcoes& opcoes,
+         const QString& arquivoJogo);
+// Opens a game file alone (no settings, no exclusion list).
+int Abre(Documento& documento, const QString& arquivoJogo);
+
+// Runs one of the document's long commands (GeraVolantes, AplicaRestricoes) to its end, with a
+// progress line on a terminal; Ctrl+C stops it. Cli::Ok, Cli::Recusado after the program's notice, or
+// Cli::Interrompido.
+int Executa(Documento& documento, bool (Documento::*comando)());
+
 // Writes a card list to --saida (standard output when absent). Cli::Ok, Cli::Interrompido after Ctrl+C,
 // or Cli::ErroEntrada after a message naming the target.
 int EscreveCartoes(const QString& saida, const std::vector<Cartao>& cartoes);
 
-// Opens a game file into `jogo` (new-game reset, then the file), choosing its draw from the register
-// beside the program as the draw list would. Cli::Ok, or Cli::ErroEntrada after a message naming the
-// file.
-int Abre(const QString& arquivo, Jogo& jogo);
-
-// Reads a card file (the exclusion list, a card list). Cli::Ok or Cli::ErroEntrada after its message.
+// Reads a card file. Cli::Ok or Cli::ErroEntrada after its message.
 int LeCartoes(const QString& arquivo, std::vector<Cartao>& cartoes);
-
-// The restriction filter of the game, or null when there is nothing to filter (no restriction
-// switched on, no key in any group, no exclusion).
-std::unique_ptr<Filtro> FiltroDoJogo(const Jogo& jogo, const std::vector<Cartao>& exclusao);
 
 // "Nome: valor" on standard error for each counter named.
 void ImprimeContadores(const Contadores& contadores, const QStringList& nomes);

@@ -126,7 +126,7 @@ void Documento::AbreJogo() {
     if (AbreJogo(escolhido)) m_pastaJogos = QFileInfo(escolhido).absolutePath();
 }
 
-bool Documento::AbreJogo(const QString& arquivo) {
+bool Documento::AbreJogo(const QString& arquivo, bool comVolantes) {
     if (executando()) return false;
     // Read before the reset, so a file that cannot be read leaves the current game as it is.
     ProfileFile perfil;
@@ -136,11 +136,11 @@ bool Documento::AbreJogo(const QString& arquivo) {
         return false;
     }
     LimpaJogo();
-    Carrega(arquivo, perfil);
+    Carrega(arquivo, perfil, comVolantes);
     return true;
 }
 
-void Documento::Carrega(const QString& arquivo, const ProfileFile& perfil) {
+void Documento::Carrega(const QString& arquivo, const ProfileFile& perfil, bool comVolantes) {
     // The card list keeps its cards until the game's own replace them, but no longer its file.
     DefineArquivoVolantes(QString());
     // The stored draw is chosen only when the register still offers it; its names are then loaded,
@@ -155,7 +155,7 @@ void Documento::Carrega(const QString& arquivo, const ProfileFile& perfil) {
     };
     QString aviso;
     ArquivoJogo::CarregaJogo(*m_jogo, perfil, concurso, &aviso);
-    AbreVolantes(ArquivoJogo::ArquivoVolantes(arquivo));
+    if (comVolantes) AbreVolantes(ArquivoJogo::ArquivoVolantes(arquivo));
     DefineArquivoJogo(arquivo);
     DefineModificado(false);
     // The game is loaded, but its file is not as the program writes it.

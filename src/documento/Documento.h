@@ -5,6 +5,7 @@
 
 #include "cards/ListaExclusao.h"
 #include "core/Cartao.h"
+#include "engine/Geracao.h"
 #include "game/Contadores.h"
 
 #include <QObject>
@@ -84,8 +85,9 @@ public:
     void Novo();     // "Novo"
     void AbreJogo(); // "Abrir...": the question, the dialog, then the file
     // Opens a game file over the current one (the first command-line argument, palpitron-cli), with
-    // the card file beside it. A file that cannot be read is reported and changes nothing; false then.
-    bool AbreJogo(const QString& arquivo);
+    // the card file beside it unless told not to. A file that cannot be read is reported and changes
+    // nothing; false then.
+    bool AbreJogo(const QString& arquivo, bool comVolantes = true);
     void SalvaJogo();     // "Salvar": the game's file, or the dialog while there is none
     void SalvaJogoComo(); // "Salvar Como..."
     // Writes the game to a file without asking (the dialog's answer): false, after the error, when it
@@ -122,9 +124,13 @@ public:
     void AtualizaInformacoesCartoes();
     void DefineApostaMinima(bool habilitada);
 
-    // The exclusion list: bets the filter drops whatever the restrictions say. Empty until its
-    // commands come; generation already takes it into account.
+    // The exclusion list: bets the filter drops whatever the restrictions say; generation takes it
+    // into account.
     const ListaExclusao& listaExclusao() const { return m_listaExclusao; }
+    // Its "Abrir...": the list becomes the file's bets. A file that cannot be read is reported and
+    // changes nothing; one holding a double or a triple is refused with the program's notice and
+    // leaves the list empty. False in both cases.
+    bool AbreListaExclusao(const QString& arquivo);
 
     // --- Long commands -------------------------------------------------------------------------
     // They run off the caller's thread through the document's one TarefaAssincrona: the command
@@ -150,8 +156,13 @@ public:
     // from copies taken now, so it can be made and run off this thread; null when nothing restricts.
     std::function<std::unique_ptr<Filtro>()> FabricaDeFiltro() const;
 
-    void GeraVolantes();     // "Gerar Volantes": refused, with a notice, until every match has a mark
-    void AplicaRestricoes(); // "Aplicar Restrições" over the card list
+    // "Gerar Volantes": refused, with a notice, until every match has a mark. True when it started.
+    bool GeraVolantes();
+    // "Aplicar Restrições" over the card list. True when it started.
+    bool AplicaRestricoes();
+    // How the last of the two ended, and whether its filter ran to the end.
+    DesfechoGeracao ultimoDesfecho() const { return m_ultimoDesfecho; }
+    bool filtroAplicado() const { return m_filtroAplicado; }
 
 signals:
     void modificadoAlterado(bool modificado);
@@ -167,10 +178,11 @@ signals:
     // A long command started or ended (its outcome already applied).
     void execucaoAlterada(bool executando);
     void comandoTerminou();
+    void listaExclusaoAlterada();
 
 private:
     void DefineArquivoJogo(const QString& arquivo);
-    void Carrega(const QString& arquivo, const ProfileFile& perfil);
+    void Carrega(const QString& arquivo, const ProfileFile& perfil, bool comVolantes);
     // "Salvar" (tag 0) and "Salvar Como..." (tag 1) of the game and of the card list.
     void SalvarJogo1Click(int tag);
     void DefineArquivoVolantes(const QString& arquivo);
@@ -186,6 +198,8 @@ private:
     TarefaAssincrona* m_tarefa;
     ListaExclusao m_listaExclusao;
     bool m_interromper = false;
+    DesfechoGeracao m_ultimoDesfecho = DesfechoGeracao::Concluida;
+    bool m_filtroAplicado = false;
     InterlocutorAusente m_ausente;
     Interlocutor* m_interlocutor = &m_ausente;
     bool m_modificado = false;

@@ -65,20 +65,41 @@ std::function<std::unique_ptr<Filtro>()> Documento::FabricaDeFiltro() const {
     };
 }
 
-void Documento::GeraVolantes() {
-    if (executando()) return;
+bool Documento::GeraVolantes() {
+    if (executando()) return false;
     if (grade()->jogosComPalpite() != Grade::Jogos) {
+        m_ultimoDesfecho = DesfechoGeracao::Recusada;
         m_interlocutor->Informacao(Geracao::JogosSemPalpite);
-        return;
+        return false;
     }
     // Only "Gerar Volantes" forgets an Esc pressed before it.
     m_interromper = false;
     ExecutaGeracao(Comando::Gerar);
+    return true;
 }
 
-void Documento::AplicaRestricoes() {
-    if (executando()) return;
+bool Documento::AplicaRestricoes() {
+    if (executando()) return false;
     ExecutaGeracao(Comando::Aplicar);
+    return true;
+}
+
+bool Documento::AbreListaExclusao(const QString& arquivo) {
+    if (executando()) return false;
+    QString mensagem;
+    const ListaExclusao::Abertura abertura = m_listaExclusao.abre(arquivo, &mensagem);
+    emit listaExclusaoAlterada();
+    switch (abertura) {
+    case ListaExclusao::Abertura::Aberta:
+        return true;
+    case ListaExclusao::Abertura::Recusada:
+        m_interlocutor->Erro(mensagem);
+        return false;
+    case ListaExclusao::Abertura::SomenteSimples:
+        m_interlocutor->Informacao(mensagem);
+        return false;
+    }
+    return false;
 }
 
 // The steps the two commands share: the game counts as changed, the counters of "Gerar Volantes"
@@ -120,6 +141,8 @@ void Documento::ExecutaGeracao(Comando comando) {
         if (interrompida && r.desfecho == DesfechoGeracao::Concluida)
             r = Desistencia(gerar, cartoes().cartoes(), parametros, atuais);
         const bool concluida = r.desfecho == DesfechoGeracao::Concluida;
+        m_ultimoDesfecho = r.desfecho;
+        m_filtroAplicado = concluida && r.filtroAplicado;
         if (concluida) m_modeloCartoes->Substitui(std::move(d.lista), std::move(d.ordem));
         DefineContadores(r.contadores);
         // A stopped generation hands back the counters as they were and leaves the list alone, so the

@@ -218,6 +218,11 @@ TEST(JogoCli, RecusasEErros) {
         {{"estado", dir.path()}, 3, dir.path()},
         {{"gerar", inexistente}, 3, inexistente},
         {{"gerar", Dado("Chaves.jgo"), "--exclusao", ruim}, 3, ruim},
+        // An exclusion list holds single bets only: the program refuses a card file with doubles there,
+        // in the window and here alike.
+        {{"gerar", Dado("Chaves.jgo"), "--exclusao", Dado("Restricoes.vol")},
+         4,
+         QString::fromUtf8("Somente podem ser abertos volantes com apenas Apostas Simples.")},
         {{"aplicar-restricoes", Dado("Chaves.jgo"), ruim}, 3, ruim},
         {{"aplicar-restricoes", inexistente, Dado("Chaves.vol")}, 3, inexistente},
         {{"estado"}, 2, {}},
