@@ -77,7 +77,7 @@ TEST_F(ContadorTest, TextosDeArquivoVoltamIguais) {
         // Hours no day holds, up to any number of digits, are kept as text without being multiplied out.
         {T::Tempo, "9223372036854775807:00:00", T::Texto},
         {T::Tempo, "99999999999999999999:59:59", T::Texto},
-        {T::Tempo, "2562047788015:00:00", T::Texto},
+        {T::Tempo, "2562047788016:00:00", T::Texto}, // fits in seconds, not in milliseconds
         {T::Tempo, "0:00:01 (01/01)", T::Texto},
     };
     for (const auto& c : casos) {
