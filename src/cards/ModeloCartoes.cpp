@@ -83,6 +83,7 @@ void ModeloCartoes::Substitui(ListaCartoes lista, std::vector<uint32_t> ordem) {
     std::swap(m_lista, lista);
     std::swap(m_ordem, ordem);
     endResetModel();
+    emit listaAlterada();
 }
 
 void ModeloCartoes::Adiciona(const std::vector<Cartao>& cartoes) {
@@ -122,11 +123,12 @@ bool ModeloCartoes::excluiLinha(int linha) {
     // The rows below were renumbered.
     if (linha < int(m_ordem.size()))
         emit dataChanged(index(linha), index(int(m_ordem.size()) - 1), {Qt::DisplayRole});
+    emit listaAlterada();
     return true;
 }
 
-void ModeloCartoes::trocaLinha(int linha, Cartao novo) {
-    if (linha < 0 || linha >= int(m_ordem.size())) return;
+int ModeloCartoes::trocaLinha(int linha, Cartao novo) {
+    if (linha < 0 || linha >= int(m_ordem.size())) return -1;
     const Cartao antigo = cartaoDaLinha(linha);
     const auto& cartoes = m_lista.cartoes();
     const size_t primeira = size_t(std::find(cartoes.begin(), cartoes.end(), antigo) - cartoes.begin());
@@ -134,4 +136,10 @@ void ModeloCartoes::trocaLinha(int linha, Cartao novo) {
     m_lista.troca(primeira, novo);
     m_ordem = m_lista.ordemDeExibicao(m_minimo);
     endResetModel();
+    emit listaAlterada();
+    // While sorted the card moved to its place in the order (or joined an equal one).
+    const size_t posicao =
+        m_lista.ordenada() ? size_t(std::lower_bound(cartoes.begin(), cartoes.end(), novo) - cartoes.begin())
+                           : primeira;
+    return linhaDoVolante(qint64(posicao) + 1);
 }

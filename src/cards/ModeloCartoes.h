@@ -54,8 +54,9 @@ public:
     // Rebuilds the rows from the list at the current minimum.
     void OrdenaCartoes();
     // Editing a card: the first entry of the list equal to the row's card takes the new card (while
-    // sorted it moves to its place in the order), then the rows are rebuilt.
-    void trocaLinha(int linha, Cartao novo);
+    // sorted it moves to its place in the order), then the rows are rebuilt. Returns the row that now
+    // shows the new card; -1 for a row that does not exist.
+    int trocaLinha(int linha, Cartao novo);
     // "Excluir": removes the first entry of the list equal to the row's card and the row itself.
     bool excluiLinha(int linha);
 
@@ -72,6 +73,11 @@ public:
     // "Localizar Volante": the row that shows card `numero` (its position in the card list, from 1),
     // wherever the under-minimum cards put it; -1 when no row shows it.
     int linhaDoVolante(qint64 numero) const;
+
+signals:
+    // The cards of the list changed (not only the order of the rows): numbers of cards taken before
+    // may now name other cards.
+    void listaAlterada();
 
 private:
     ListaCartoes m_lista;

@@ -90,3 +90,5 @@ int CmdMedidas(const QStringList& args);
 int CmdGerar(const QStringList& args);
 int CmdAplicarRestricoes(const QStringList& args);
 int CmdEstado(const QStringList& args);
+int CmdConferir(const QStringList& args);
+int CmdDistribuicao(const QStringList& args);

@@ -51,6 +51,10 @@ const Comando Comandos[] = {
      "JOGO.jgo CARTOES.vol [--exclusao LISTA.vol] [--saida ARQ.vol]",
      "aplica as restrições do jogo aos volantes"},
     {"estado", CmdEstado, "JOGO.jgo", "mostra o jogo aberto, em JSON, pelos nomes dos controles"},
+    {"conferir", CmdConferir, "CARTOES.vol --resultado R [--nao-ordenada]",
+     "confere os volantes com o resultado R (14 de 1, X, 2 ou -): pontos, vivos e lista de vivos"},
+    {"distribuicao", CmdDistribuicao, "CARTOES.vol [--nao-ordenada]",
+     "mostra a distribuição percentual das apostas por jogo e coluna"},
     {"medidas", CmdMedidas, "[--1x2] APOSTA...", "mostra as medidas de sequência de cada aposta"},
 };
 

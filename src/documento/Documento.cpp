@@ -1,6 +1,7 @@
 #include "Documento.h"
 
 #include "cards/ModeloCartoes.h"
+#include "cards/ModeloConferencia.h"
 #include "core/ProfileFile.h"
 #include "draws/Concursos.h"
 #include "game/ArquivoJogo.h"
@@ -17,8 +18,9 @@ const QString TextoPerguntaSalvar = QStringLiteral("As modificações não foram
 
 Documento::Documento(QObject* parent)
     : QObject(parent), m_jogo(new Jogo(this)), m_modeloCartoes(new ModeloCartoes(this)),
-      m_tarefa(new TarefaAssincrona(this)) {
+      m_conferencia(new ModeloConferencia(this)), m_tarefa(new TarefaAssincrona(this)) {
     m_modeloCartoes->setObjectName(QStringLiteral("SLApostas"));
+    LigaConferencia();
     connect(m_tarefa, &TarefaAssincrona::mensagem, this, &Documento::mensagem);
     connect(m_tarefa, &TarefaAssincrona::progresso, this, &Documento::progresso);
     connect(m_tarefa, &TarefaAssincrona::iniciada, this, [this] { emit execucaoAlterada(true); });
@@ -198,5 +200,6 @@ bool Documento::GravaJogo(const QString& arquivo) {
 void Documento::LimpaJogo() {
     m_jogo->LimpaJogo();
     LimpaVolantes();
+    LimpaConferencia();
     DefineArquivoJogo(QString());
 }

@@ -13,14 +13,17 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+class DistribuicaoPercentual;
 class Filtro;
 class Grade;
 class GruposDeChaves;
 class Jogo;
 class ListaCartoes;
 class ModeloCartoes;
+class ModeloConferencia;
 class ProfileFile;
 class Restricoes;
 class Times;
@@ -117,6 +120,9 @@ public:
     void AdicionaVolantes(); // "Adicionar Volantes..."
     // "Excluir" of a row of the card list's model; false when there is no such row.
     bool ExcluiVolante(int linha);
+    // The card viewer's OK: the card shown on `linha` becomes `novo` (while sorted it moves to its
+    // place), and the list is recounted. Returns the row that now shows it; -1 when nothing changed.
+    int TrocaVolante(int linha, Cartao novo);
     // A new list in place of the current one, shown and counted (the generation commands).
     void SubstituiVolantes(std::vector<Cartao> cartoes);
     // Recounts the three counters under the list and the "Aposta Mínima" switch
@@ -164,6 +170,21 @@ public:
     DesfechoGeracao ultimoDesfecho() const { return m_ultimoDesfecho; }
     bool filtroAplicado() const { return m_filtroAplicado; }
 
+    // --- Checking against results ----------------------------------------------------------------
+    // The result entered and the tally of the last "Totalizar Cartões Vivos". They belong to this
+    // session of the game and are never saved; the card list strikes out what does not score 14.
+    ModeloConferencia* conferencia() const { return m_conferencia; }
+    // LimpaConferencia: the tally back to nothing (the result stays). Generation, "Aplicar
+    // Restrições", a new game and every change of the card list call it, since the tally numbers the
+    // cards of the list it was taken on.
+    void LimpaConferencia();
+    // "Totalizar Cartões Vivos": scores every card against the result off this thread. A tally whose
+    // result or card list changed before it came back is dropped.
+    void TotalizaCartoesVivos();
+    // "Analisar Distribuição Percentual": the share of the list's bets on each column of each match;
+    // nothing for an empty list.
+    std::optional<DistribuicaoPercentual> AnalisaDistribuicaoPercentual() const;
+
 signals:
     void modificadoAlterado(bool modificado);
     void contadoresAlterados();
@@ -190,11 +211,13 @@ private:
     bool LeVolantes(const QString& arquivo, std::vector<Cartao>& cartoes);
     QString PastaVolantes() const;
     void LimpaVolantes();
+    void LigaConferencia();
     enum class Comando { Gerar, Aplicar };
     void ExecutaGeracao(Comando comando);
 
     Jogo* m_jogo;
     ModeloCartoes* m_modeloCartoes;
+    ModeloConferencia* m_conferencia;
     TarefaAssincrona* m_tarefa;
     ListaExclusao m_listaExclusao;
     bool m_interromper = false;
@@ -206,6 +229,7 @@ private:
     double m_valorAposta = 0.5;
     int m_quantidadeMinimaApostas = 2;
     bool m_apostaMinima = false;
+    quint64 m_totalizacoesLimpas = 0; // how often the tally was cleared: a late tally sees it moved
 
     QString m_arquivoJogo;
     QString m_arquivoAbrir; // the name the game's open dialog keeps between uses

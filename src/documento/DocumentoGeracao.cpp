@@ -109,6 +109,7 @@ void Documento::ExecutaGeracao(Comando comando) {
     const bool gerar = comando == Comando::Gerar;
     const Contadores atuais = contadores();
     DefineModificado(true);
+    LimpaConferencia();
     if (gerar) DefineContadores(Contadores{});
 
     const EntradaGeracao entrada = grade()->entradaGeracao();

@@ -151,3 +151,13 @@ bool Documento::ExcluiVolante(int linha) {
     AtualizaInformacoesCartoes();
     return true;
 }
+
+int Documento::TrocaVolante(int linha, Cartao novo) {
+    if (executando() || !novo.valido() || linha < 0 || linha >= m_modeloCartoes->rowCount()) return -1;
+    const int nova = m_modeloCartoes->trocaLinha(linha, novo);
+    DefineModificado(true);
+    AtualizaInformacoesCartoes();
+    emit progresso(0);
+    emit mensagem(QString());
+    return nova;
+}

@@ -27,8 +27,11 @@ constexpr int XTime[2] = {18, 139};
 constexpr int LTime = 66;
 constexpr int XCelula[3] = {86, 103, 120};
 constexpr int LCelula = 16, ACelula = 11;
-constexpr int YPrimeiraLinha = 14;
-constexpr int Passo = 13;
+constexpr int YPrimeiraLinha = 13;
+constexpr int Passo = 12;
+// The tally's rows: the digits and captions have no descenders, so rows closer than the font's line
+// keep the whole box within the Volantes tab.
+constexpr int ALinhaContagem = 11;
 constexpr int LarguraGrade = 206;
 
 const QColor Marinho(0, 0, 128);
@@ -98,10 +101,10 @@ QWidget* PainelConferencia::CriaTotais() {
     auto* totais = new QWidget(this);
     auto* linha = new QHBoxLayout(totais);
     linha->setContentsMargins(0, 0, 0, 0);
-    linha->setSpacing(4);
+    linha->setSpacing(2);
 
     auto* contagem = new QGridLayout;
-    contagem->setHorizontalSpacing(3);
+    contagem->setHorizontalSpacing(2);
     contagem->setVerticalSpacing(0);
     QFont negrito = font();
     negrito.setBold(true);
@@ -116,9 +119,9 @@ QWidget* PainelConferencia::CriaTotais() {
         valor->setPalette(cor);
         valor->setMinimumWidth(valor->fontMetrics().horizontalAdvance(QStringLiteral("4782969")));
         m_acertos[p] = valor;
+        for (QLabel* l : {legenda, valor}) l->setFixedHeight(ALinhaContagem);
         contagem->addWidget(legenda, p, 0);
         contagem->addWidget(valor, p, 1);
-        contagem->setRowMinimumHeight(p, 12);
     }
     contagem->setRowStretch(Jogos + 1, 1);
     linha->addLayout(contagem);
@@ -142,8 +145,8 @@ QWidget* PainelConferencia::CriaTotais() {
     m_lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_lista->setModel(m_modelo->apostasVivas());
-    m_lista->setMinimumSize(m_lista->fontMetrics().horizontalAdvance(QStringLiteral("14 - 0000000")) + 20,
-                            60);
+    // Room for the lines of lists below 100000 cards; the column takes the rest of the box.
+    m_lista->setMinimumSize(m_lista->fontMetrics().horizontalAdvance(QStringLiteral("14 - 00000")) + 20, 60);
     m_lista->setContextMenuPolicy(Qt::CustomContextMenu);
     vivos->addWidget(m_lista, 1);
     linha->addLayout(vivos, 1);
@@ -232,9 +235,10 @@ void PainelConferencia::AcompanhaResultado(const ModeloConferencia* modelo, QObj
             for (int c = 0; c < 3; ++c) {
                 QFrame* moldura = marcador(j, c);
                 if (!moldura) continue;
-                // A palette with no role set inherits the surroundings: the face colour.
+                // A palette with no role set inherits the surroundings: the face colour. The frame
+                // paints with its own background role, which a grid may have chosen.
                 QPalette cor;
-                if (modelo->resultado().coluna(j) == c) cor.setColor(QPalette::Window, Qt::cyan);
+                if (modelo->resultado().coluna(j) == c) cor.setColor(moldura->backgroundRole(), Qt::cyan);
                 moldura->setPalette(cor);
             }
         }

@@ -3,10 +3,14 @@
 #include "ControleTimes.h"
 #include "DefineSemEvento.h"
 #include "GlifosPeso.h"
+#include "GradeChaves.h"
 #include "ImageListTabs.h"
 #include "InterlocutorJanela.h"
 #include "LinhaDeStatus.h"
 #include "MessageBox.h"
+#include "PainelConferencia.h"
+#include "PainelGrade.h"
+#include "PercentuaisGrade.h"
 #include "TChamaImpressaoJogo.h"
 #include "TSplash.h"
 #include "TabChaves.h"
@@ -83,6 +87,8 @@ void TMain::FormCreate(bool abertura, const QStringList& argumentos) {
     for (int i = 0; i < ImageListTabs::Quantidade; ++i)
         m_pageControl->setTabIcon(i, ImageListTabs::Imagem(i));
 
+    AcompanhaResultado();
+
     m_status = new LinhaDeStatus(central, EsquerdaMensagem, TopoMensagem, LarguraCliente);
     connect(m_documento, &Documento::mensagem, m_status, &LinhaDeStatus::AtualizaMensagem);
     connect(m_documento, &Documento::progresso, m_status, &LinhaDeStatus::DefineProgresso);
@@ -122,6 +128,20 @@ void TMain::FormCreate(bool abertura, const QStringList& argumentos) {
             this, [this] { m_documento->AbreJogo(m_arquivoInicial); }, Qt::QueuedConnection);
     }
     m_iniciado = true;
+}
+
+void TMain::AcompanhaResultado() {
+    // The result entered on the checking panel is marked on the grids of the other tabs.
+    const ModeloConferencia* conferencia = m_documento->conferencia();
+    PainelConferencia::AcompanhaResultado(
+        conferencia, m_tabJogo,
+        [grade = m_tabJogo->Panel1()](int j, int c) { return grade->Resultado(j, c); });
+    PainelConferencia::AcompanhaResultado(
+        conferencia, m_tabChaves,
+        [grade = m_tabChaves->PanelChaves()](int j, int c) { return grade->Resultado(j, c); });
+    PainelConferencia::AcompanhaResultado(
+        conferencia, m_tabColunagem,
+        [grade = m_tabColunagem->GradePercentuais()](int j, int c) { return grade->Resultado(j, c); });
 }
 
 void TMain::InstalaFonte() {

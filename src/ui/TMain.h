@@ -70,6 +70,7 @@ private:
     void LeConfiguracoes();
     void GravaConfiguracoes();
     void MostraExecucao(bool executando);
+    void AcompanhaResultado();
 
     Documento* m_documento = nullptr;
     std::unique_ptr<InterlocutorJanela> m_interlocutor;

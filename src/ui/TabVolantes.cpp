@@ -1,7 +1,12 @@
 #include "TabVolantes.h"
 
+#include "ExecucaoModal.h"
+#include "PainelConferencia.h"
+#include "TDistribuicaoPercentual.h"
+#include "TVolante.h"
 #include "VistaCartoes.h"
 
+#include "cards/DistribuicaoPercentual.h"
 #include "cards/ModeloCartoes.h"
 #include "documento/Documento.h"
 
@@ -177,14 +182,15 @@ void TabVolantes::CriaPopup() {
 
     m_salvar1->setEnabled(false);
     m_apostaMinima1->setEnabled(false);
-    // Features still to come: grouping, the exclusion list and the distribution analysis.
-    for (QAction* a : {m_agrupar1, desagrupar, exclusao, distribuicao}) a->setEnabled(false);
+    // Features still to come: grouping and the exclusion list.
+    for (QAction* a : {m_agrupar1, desagrupar, exclusao}) a->setEnabled(false);
 
     connect(abrir, &QAction::triggered, this, &TabVolantes::BAbrirVolantesClick);
     connect(m_salvar1, &QAction::triggered, this, [this] { BSalvarComoVolantesClick(0); });
     connect(salvarComo, &QAction::triggered, this, [this] { BSalvarComoVolantesClick(1); });
     connect(m_excluir1, &QAction::triggered, this, &TabVolantes::ExcluirVolante1Click);
     connect(adicionar, &QAction::triggered, this, &TabVolantes::AdicionarVolantes1Click);
+    connect(distribuicao, &QAction::triggered, this, &TabVolantes::AnalisarDistribuicaoPercentual1Click);
     connect(aplicar, &QAction::triggered, this, &TabVolantes::aplicarRestricoes);
 }
 
@@ -205,6 +211,14 @@ void TabVolantes::CriaQuadros() {
         quadro("GroupBoxListaExclusao", "LabelListaExclusao", QStringLiteral("Lista de Exclusão"), 214, 196);
     m_quadroConferencia =
         quadro("GroupBoxConferencia", "LabelConferencia", QStringLiteral("Conferência"), 414, 215);
+
+    m_conferencia =
+        new PainelConferencia(m_documento->conferencia(), m_documento->times(), m_quadroConferencia);
+    m_conferencia->setGeometry(2, 20, m_quadroConferencia->width() - 4, m_quadroConferencia->height() - 22);
+    connect(m_conferencia, &PainelConferencia::TotalizacaoPedida, m_documento,
+            &Documento::TotalizaCartoesVivos);
+    connect(m_conferencia, &PainelConferencia::LocalizacaoPedida, this,
+            [this](qint64 numero) { PainelConferencia::LocalizaVolante(m_listCartoes, numero); });
 }
 
 void TabVolantes::MostraContadores() {
@@ -224,14 +238,6 @@ void TabVolantes::MostraArquivo(const QString& arquivo) {
 void TabVolantes::MostraApostaMinima(bool habilitada) {
     m_bApostaMinima->setEnabled(habilitada);
     m_apostaMinima1->setEnabled(habilitada);
-}
-
-void TabVolantes::DefineRiscado(std::function<bool(Cartao)> riscado) {
-    if (!riscado) {
-        m_modelo->setQuatorzePontos({});
-        return;
-    }
-    m_modelo->setQuatorzePontos([riscado = std::move(riscado)](Cartao c) { return !riscado(c); });
 }
 
 void TabVolantes::BAbrirVolantesClick() {
@@ -263,6 +269,25 @@ void TabVolantes::PopupVolantesPopup() {
     m_excluir1->setEnabled(LinhaSelecionada() >= 0);
 }
 
+void TabVolantes::SelecionaLinha(int linha) {
+    if (linha < 0 || linha >= m_modelo->rowCount()) return;
+    const QModelIndex indice = m_modelo->index(linha);
+    m_listCartoes->setCurrentIndex(indice);
+    m_listCartoes->scrollTo(indice);
+}
+
 void TabVolantes::ListCartoesDblClick(const QModelIndex& indice) {
-    if (indice.isValid() && m_abreCartao) m_abreCartao(indice.row());
+    if (!indice.isValid()) return;
+    TVolante volante(m_modelo, indice.row(), this);
+    // Page Up and Page Down move the list's selection with the card shown.
+    connect(&volante, &TVolante::LinhaAlterada, this, &TabVolantes::SelecionaLinha);
+    if (ExecucaoModal::Executa(volante) != QDialog::Accepted) return;
+    const std::optional<Cartao> novo = Cartao::fromString(volante.Cartao());
+    if (!novo) return;
+    SelecionaLinha(m_documento->TrocaVolante(volante.Linha(), *novo));
+}
+
+void TabVolantes::AnalisarDistribuicaoPercentual1Click() {
+    const std::optional<DistribuicaoPercentual> distribuicao = m_documento->AnalisaDistribuicaoPercentual();
+    if (distribuicao) TDistribuicaoPercentual::Mostra(*distribuicao, window());
 }

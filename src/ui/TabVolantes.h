@@ -1,12 +1,7 @@
 #pragma once
 
-#include "core/Cartao.h"
-
 #include <QString>
 #include <QWidget>
-
-#include <functional>
-#include <vector>
 
 class Documento;
 class ModeloCartoes;
@@ -17,19 +12,15 @@ class QMenu;
 class QModelIndex;
 class QPushButton;
 class VistaCartoes;
+class PainelConferencia;
 
 // The " Volantes      " page: the card list ("Volantes Gerados") with its counters, buttons and
-// context menu, and the places of the exclusion list and of the checking panel. A view of the
-// document's card list: its commands are the document's.
+// context menu, the place of the exclusion list and the checking panel ("Conferência"). A view of the
+// document's card list and checking: its commands are the document's.
 class TabVolantes : public QWidget {
     Q_OBJECT
 public:
     explicit TabVolantes(Documento* documento, QWidget* parent = nullptr);
-
-    // Hooks for the parts still to come: whether a card is struck out (checking against a result),
-    // and what double-clicking line `linha` (from 0) opens (the card viewer).
-    void DefineRiscado(std::function<bool(Cartao)> riscado);
-    void DefineAbreCartao(std::function<void(int linha)> abre) { m_abreCartao = std::move(abre); }
 
     VistaCartoes* ListCartoes() const { return m_listCartoes; }
     QLabel* LabelVolantes() const { return m_labelVolantes; }
@@ -39,6 +30,7 @@ public:
     // Room for the exclusion list and for the checking panel.
     QGroupBox* QuadroListaExclusao() const { return m_quadroExclusao; }
     QGroupBox* QuadroConferencia() const { return m_quadroConferencia; }
+    PainelConferencia* Conferencia() const { return m_conferencia; }
 
 signals:
     // "Aplicar Restrições" of the context menu.
@@ -51,7 +43,9 @@ public slots:
     void AdicionarVolantes1Click();
     void ExcluirVolante1Click();
     void PopupVolantesPopup();
+    // Opens the card viewer on the row; OK puts its card in the row's place.
     void ListCartoesDblClick(const QModelIndex& indice);
+    void AnalisarDistribuicaoPercentual1Click();
 
 private:
     void CriaVolantes();
@@ -61,10 +55,10 @@ private:
     void MostraArquivo(const QString& arquivo);
     void MostraApostaMinima(bool habilitada);
     int LinhaSelecionada() const;
+    void SelecionaLinha(int linha);
 
     Documento* m_documento;
     ModeloCartoes* m_modelo;
-    std::function<void(int)> m_abreCartao;
 
     QLabel* m_labelVolantes = nullptr;
     VistaCartoes* m_listCartoes = nullptr;
@@ -81,4 +75,5 @@ private:
     QAction* m_excluir1 = nullptr;
     QGroupBox* m_quadroExclusao = nullptr;
     QGroupBox* m_quadroConferencia = nullptr;
+    PainelConferencia* m_conferencia = nullptr;
 };

@@ -100,7 +100,7 @@ TEST_F(VolantesTest, StartsEmptyWithItsButtonsAndMenu) {
     EXPECT_EQ(itens, (QStringList{"AbrirVolantes1", "SalvarVolantes1(x)", "SalvarVolantesComo1", "-",
                                   "ApostaMinima1(x)", "-", "AgruparVolantes1(x)", "Desagrupar1(x)", "-",
                                   "ExcluirVolante1", "-", "AdicionarVolantes1", "AdicionarListadeExcluso1(x)",
-                                  "-", "AnalisarDistribuicaoPercentual1(x)", "-", "AplicarRestries1"}));
+                                  "-", "AnalisarDistribuicaoPercentual1", "-", "AplicarRestries1"}));
     QAction* exportar = Controle<QAction>(QStringLiteral("Exportar1"));
     EXPECT_FALSE(exportar->isVisible());
     volantes->PopupVolantesPopup();
@@ -271,7 +271,7 @@ TEST_F(VolantesTest, AddsTheCardsOfAnotherFile) {
     EXPECT_EQ(Controle<QLabel>(QStringLiteral("LabelVolantes"))->toolTip(), QStringLiteral("a.vol"));
 }
 
-TEST_F(VolantesTest, RowsAreRedBelowTheMinimumAndTheHooksReachTheRows) {
+TEST_F(VolantesTest, RowsAreRedBelowTheMinimumAndStruckOutByTheResult) {
     Abrir(Arquivo("c.vol", "44444444444444\r\n74444444444444\r\n"));
     VistaCartoes* lista = volantes->ListCartoes();
     // One height for every row, as tall as the delegate asks.
@@ -293,16 +293,25 @@ TEST_F(VolantesTest, RowsAreRedBelowTheMinimumAndTheHooksReachTheRows) {
     EXPECT_GT(vermelhos(0), 0);
     EXPECT_EQ(vermelhos(1), 0);
 
-    // Checking strikes out the cards that do not score 14; none until it exists.
+    // Checking strikes out the cards that do not score 14; none while no result is entered.
     EXPECT_FALSE(lista->model()->index(0, 0).data(ModeloCartoes::RiscadoRole).toBool());
-    volantes->DefineRiscado([](Cartao c) { return c.apostas() == 1; });
+    QTest::mouseClick(Controle<QWidget>(QStringLiteral("AX_1")), Qt::LeftButton);
     EXPECT_TRUE(lista->model()->index(0, 0).data(ModeloCartoes::RiscadoRole).toBool());
     EXPECT_FALSE(lista->model()->index(1, 0).data(ModeloCartoes::RiscadoRole).toBool());
-
-    int aberta = -1;
-    volantes->DefineAbreCartao([&aberta](int linha) { aberta = linha; });
-    const QRect r = lista->visualRect(lista->model()->index(1, 0));
-    QTest::mouseClick(lista->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-    QTest::mouseDClick(lista->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-    EXPECT_EQ(aberta, 1);
+    // A struck-out row has one line of ink across its whole text; digits alone leave gaps.
+    const auto riscadoNaTela = [lista](int linha) {
+        const QRect r = lista->visualRect(lista->model()->index(linha, 0));
+        const QImage imagem = lista->viewport()->grab(r).toImage();
+        const int largura =
+            QFontMetrics(lista->font()).horizontalAdvance(QStringLiteral("00001-44444444444444"));
+        const QColor fundo = imagem.pixelColor(imagem.width() - 1, 0);
+        for (int y = 0; y < imagem.height(); ++y) {
+            int tinta = 0;
+            for (int x = 2; x < largura; ++x) tinta += imagem.pixelColor(x, y) != fundo;
+            if (tinta > (largura - 2) * 9 / 10) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(riscadoNaTela(0));
+    EXPECT_FALSE(riscadoNaTela(1));
 }
