@@ -1,4 +1,6 @@
+#include "cards/Conferencia.h"
 #include "cards/ModeloCartoes.h"
+#include "cards/ModeloConferencia.h"
 #include "documento/Documento.h"
 #include "engine/ApostasDoCartao.h"
 #include "game/Grade.h"
@@ -11,6 +13,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListView>
+#include <QScrollBar>
 #include <QThreadPool>
 
 #include <vector>
@@ -90,6 +93,23 @@ void ConclusaoDeGerarVolantes(benchmark::State& state) {
     state.counters["linhas"] = double(p.documento.modeloCartoes()->rowCount());
 }
 BENCHMARK(ConclusaoDeGerarVolantes)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Scrolling the list of 4,782,969 cards to another page and painting it, with no result entered (0)
+// and with a result on every match (1), which scores every row painted and strikes out nearly all.
+void RolagemDaLista(benchmark::State& state) {
+    Pagina p;
+    p.documento.modeloCartoes()->Substitui(TodasAsApostas());
+    if (state.range(0)) p.documento.conferencia()->defineResultado(*Conferencia::DoTexto(u"1X21X21X21X21X"));
+    p.Mostra();
+    QAbstractItemView* lista = p.pagina.ListCartoes();
+    QScrollBar* barra = lista->verticalScrollBar();
+    for (auto _ : state) {
+        barra->setValue(int((qint64(barra->value()) + 104729) % (barra->maximum() + 1)));
+        lista->viewport()->repaint();
+    }
+    state.counters["linhas"] = double(p.documento.modeloCartoes()->rowCount());
+}
+BENCHMARK(RolagemDaLista)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
