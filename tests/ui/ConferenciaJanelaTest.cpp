@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -198,6 +199,36 @@ TEST_F(ConferenciaJanela, TotalsTheLiveCardsAndLocatesACardListedOutOfOrder) {
     EXPECT_EQ(Texto("Acertos13"), "0");
     EXPECT_EQ(Texto("LabelCartoesVivos"), "0 Cartões");
     EXPECT_EQ(vivas->model()->rowCount(), 0);
+}
+
+// The located row comes second from the top, under the row above it, in a list longer than the view.
+TEST_F(ConferenciaJanela, LocatingScrollsTheRowAboveToTheTop) {
+    std::vector<Cartao> cartoes;
+    for (uint32_t i = 0; i < 100; ++i) {
+        Cartao c = Aposta::DoIndice(i);
+        c.setDigito(0, 7);
+        cartoes.push_back(c);
+    }
+    cartoes[49] = C("44444444444444"); // card 50, a single bet, is listed first
+    ListaNaoOrdenada(cartoes);
+    Totaliza();
+    QListView* vivas = Controle<QListView>(QStringLiteral("ListApostasVivas"));
+    const struct {
+        int volante;
+        int linha;
+    } casos[] = {{30, 30}, {80, 79}, {50, 0}, {100, 99}};
+    for (const auto& c : casos) {
+        vivas->setCurrentIndex(vivas->model()->index(c.volante - 1, 0));
+        ASSERT_EQ(vivas->currentIndex().data().toString(),
+                  QStringLiteral("14 - %1").arg(c.volante, 5, 10, QChar(u'0')));
+        volantes->Conferencia()->LocalizarVolante1Click();
+        EXPECT_EQ(ListCartoes()->currentIndex().row(), c.linha) << c.volante;
+        EXPECT_EQ(CartaoSelecionado(), cartoes[size_t(c.volante - 1)].toString()) << c.volante;
+        // Near the end the list stops at its last page.
+        const int ultimaPagina = volantes->ListCartoes()->verticalScrollBar()->maximum();
+        EXPECT_EQ(volantes->ListCartoes()->primeiraLinha(), std::min(std::max(0, c.linha - 1), ultimaPagina))
+            << c.volante;
+    }
 }
 
 TEST_F(ConferenciaJanela, TotallingShowsItsProgressAndKeepsThePageBusy) {
