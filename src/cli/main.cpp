@@ -3,8 +3,14 @@
 #include "core/CardString.h"
 #include "core/Regional.h"
 
+#include "core/Versao.h"
+
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
+
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -37,6 +43,7 @@ struct Comando {
     int (*executa)(const QStringList& args);
     const char* argumentos;
     const char* descricao;
+    bool pinta = false; // paints report pages, which takes Qt's graphical side
 };
 
 // One line per command, in the order the help lists them.
@@ -56,6 +63,27 @@ const Comando Comandos[] = {
     {"distribuicao", CmdDistribuicao, "CARTOES.vol [--nao-ordenada]",
      "mostra a distribuição percentual das apostas por jogo e coluna"},
     {"medidas", CmdMedidas, "[--1x2] APOSTA...", "mostra as medidas de sequência de cada aposta"},
+    {"estatisticas", CmdEstatisticas, "Resultados.dat [--jogo JOGO.jgo] [--ultimos N]",
+     "mostra a tabela de frequências dos resultados e o desempenho estatístico"},
+    {"totalizar", CmdTotalizar, "CARTOES.vol --inicio A --fim B", "mostra quanto custam os cartões A a B"},
+    {"imprimir-matricial", CmdImprimirMatricial,
+     "CARTOES.vol --inicio A --fim B [--colunas 1|2] [--nlq] [--negrito-cabecalho] [--dupla-cabecalho] "
+     "[--negrito-identificacao] [--dupla-identificacao] [--negrito-marcas] [--dupla-marcas] [--resumo] "
+     "[--saida ARQUIVO.prn|--porta LPT1]",
+     "escreve os cartões A a B para a impressora matricial"},
+    {"imprimir-caixa", CmdImprimirCaixa,
+     "CARTOES.vol --inicio A --fim B [--cor RRGGBB] [--cabecalho] --pdf SAIDA.pdf",
+     "imprime os cartões A a B nos volantes da Caixa, em PDF", true},
+    {"imprimir-a4", CmdImprimirA4,
+     "CARTOES.vol --inicio A --fim B [--cor RRGGBB] [--marcadores-corte] --pdf SAIDA.pdf",
+     "imprime os cartões A a B em folhas A4, em PDF", true},
+    {"imprimir-jogo", CmdImprimirJogo,
+     "JOGO.jgo [--copias N] [--rodape TEXTO] [--comissao VALOR] [--sem-apostas] [--margem-esquerda MM] "
+     "[--margem-superior MM] --pdf SAIDA.pdf",
+     "imprime o resumo do jogo, em PDF", true},
+    {"documentacao", CmdDocumentacao, "JOGO.jgo", "escreve a documentação HTML do jogo ao lado do arquivo"},
+    {"atualizar", CmdAtualizar, "[--concursos URL] [--resultados URL] [--acompanhamento URL] [--pasta DIR]",
+     "baixa o cadastro de concursos e o arquivo de resultados"},
 };
 
 } // namespace
@@ -77,9 +105,37 @@ QString Cli::TextoUso() {
     return texto;
 }
 
+namespace {
+
+// Qt's own notes about its setup (no runtime folder, a platform without a screen) mean nothing to the
+// user of a command and would mix with its counters; errors still come through.
+QtMessageHandler& HandlerAnterior() {
+    static QtMessageHandler anterior = nullptr;
+    return anterior;
+}
+
+void FiltraMensagens(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+    if (tipo == QtDebugMsg || tipo == QtInfoMsg || tipo == QtWarningMsg) return;
+    if (HandlerAnterior()) HandlerAnterior()(tipo, contexto, texto);
+}
+
+bool Pinta(const char* nome) {
+    for (const Comando& c : Comandos)
+        if (std::strcmp(c.nome, nome) == 0) return c.pinta;
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
+    // Report pages are painted with fonts, which needs the graphical application; it runs on a
+    // platform without a screen, so the command works where there is no display.
+    HandlerAnterior() = qInstallMessageHandler(FiltraMensagens);
+    const bool pinta = argc > 1 && Pinta(argv[1]);
+    if (pinta && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> app = pinta ? std::make_unique<QGuiApplication>(argc, argv)
+                                                        : std::make_unique<QCoreApplication>(argc, argv);
+    QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty()) return Cli::Uso();
     const QString cmd = args.takeFirst();
     if (cmd == QLatin1String("--help") || cmd == QLatin1String("-h")) {
@@ -87,7 +143,7 @@ int main(int argc, char** argv) {
         return Cli::Ok;
     }
     if (cmd == QLatin1String("--version")) {
-        Cli::Out() << "Palpitron 2.7.2\n" << Qt::flush;
+        Cli::Out() << "Palpitron " << VersaoPrograma() << '\n' << Qt::flush;
         return Cli::Ok;
     }
     for (const Comando& c : Comandos) {

@@ -5,15 +5,20 @@
 
 #include "cards/ListaExclusao.h"
 #include "core/Cartao.h"
+#include "core/Configuracoes.h"
 #include "engine/Geracao.h"
 #include "game/Contadores.h"
+#include "output/ConteudoJogo.h"
+#include "output/Documentacao.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 class DistribuicaoPercentual;
@@ -25,7 +30,10 @@ class ListaCartoes;
 class ModeloCartoes;
 class ModeloConferencia;
 class ProfileFile;
+class RelatorioA4;
+class RelatorioVolanteCaixa;
 class Restricoes;
+class Resultados;
 class Times;
 
 // The open game as one object: the models of the game (grid, teams, restriction settings, key
@@ -98,6 +106,45 @@ public:
     bool GravaJogo(const QString& arquivo);
     // LimpaJogo: the whole new-game reset (models, counters, cards, file names).
     void LimpaJogo();
+
+    // --- Results, printing and documentation (DocumentoSaidas.cpp) ---------------------------------
+    // The results file beside the program, read by every statistics window opened over this game:
+    // they share it, so a result one of them adds or deletes shows in the others.
+    Resultados* resultados();
+
+    // The range rule before printing: cards inicio..fim of the list, card n being entry n - 1. An
+    // empty list gives none, silently; a range not within the list gives none after "Intervalo
+    // Inválido." (titled "Atenção").
+    std::optional<std::span<const Cartao>> CartoesImpressao(qint64 inicio, qint64 fim) const;
+    // "Totalizar ($)": what cards inicio..fim cost at the bet price, told in the totals message. An
+    // empty list gives nothing; a first card above the last totals zero; a range that reaches outside
+    // the list has no total and gets the range rule's message.
+    std::optional<double> Totaliza(qint64 inicio, qint64 fim) const;
+    // "Imprimir" of the dot-matrix group: the range rule, then the stream of the range with the group's
+    // choices, written fragment by fragment to the printer port. A port that cannot be opened or
+    // written is reported with the system's text. True when the whole stream was sent.
+    bool ImprimeMatricial(qint64 inicio, qint64 fim, const ConfigMatricial& config,
+                          const QString& porta) const;
+    // The same stream whole (palpitron-cli writes it to a file); none when the range was refused.
+    std::optional<QByteArray> FluxoMatricialCompleto(qint64 inicio, qint64 fim,
+                                                     const ConfigMatricial& config) const;
+    // The reports of the "Volante da Caixa" and "Impressão Windows - A4" groups over a range, with the
+    // group's settings and the bet price; null when the range was refused.
+    std::unique_ptr<RelatorioVolanteCaixa> RelatorioCaixa(qint64 inicio, qint64 fim,
+                                                          const ConfigVolanteCaixa& config,
+                                                          const ConfigPosicoesCaixa& posicoes) const;
+    std::unique_ptr<RelatorioA4> RelatorioCartoesA4(qint64 inicio, qint64 fim, const ConfigA4& config) const;
+    // "Imprimir Jogo...": what each copy of the game printout shows with these options; none, with
+    // *erro, when the commission cannot be read as a number.
+    std::optional<ConteudoJogo> ConteudoImpressaoJogo(const ConfigImpressaoJogo& opcoes, QString* erro) const;
+
+    // "Documentação...": a game never saved has no name nor folder for its pages and is asked to be
+    // saved first. Otherwise `cores` chooses the six colours (none: cancelled, nothing is written),
+    // both pages are written beside the game file with the card list, the assets missing there are
+    // copied, and the main page opens in the browser when `abrir`. False when no page was written.
+    using EscolhaCores = std::function<std::optional<ConfigDocumentacao>()>;
+    bool GeraDocumentacao(const EscolhaCores& cores, bool abrir,
+                          Documentacao::Resultado* resultado = nullptr) const;
 
     // --- The card list -------------------------------------------------------------------------
     // The list (SLApostas) and the model its views show; the list changes only through the model.
@@ -235,6 +282,7 @@ private:
     QString m_arquivoAbrir; // the name the game's open dialog keeps between uses
     QString m_pastaJogos;
     QString m_arquivoVolantes;
-    QString m_pastaVolantes;     // where the card dialogs start once a card file was used
-    QString m_volantesPropostos; // what "Salvar Como..." proposes until the next save or dialog
+    QString m_pastaVolantes;            // where the card dialogs start once a card file was used
+    QString m_volantesPropostos;        // what "Salvar Como..." proposes until the next save or dialog
+    Resultados* m_resultados = nullptr; // made when a statistics window first needs it
 };

@@ -31,6 +31,8 @@ public:
     virtual void Erro(const QString& texto) = 0;
     virtual void Informacao(const QString& texto) = 0;
     virtual void Aviso(const QString& texto) = 0;
+    // A notice with the information icon titled "Atenção" (a print range outside the card list).
+    virtual void Atencao(const QString& texto) { Aviso(texto); }
 };
 
 // The answers of nobody: questions are cancelled, dialogs closed, boxes unseen. A document starts with

@@ -4,6 +4,7 @@
 
 #include "core/SaveFile.h"
 #include "core/StringLib.h"
+#include "core/Versao.h"
 
 #include <QBuffer>
 #include <QPageSize>
@@ -51,19 +52,29 @@ QImage Relatorio::Imagem(int pagina, double dpi) const {
     return imagem;
 }
 
-bool Relatorio::GravaPdf(const QString& arquivo, QString* erro) const {
+std::optional<QByteArray> Relatorio::Pdf() const {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&buffer);
         pdf.setResolution(600);
-        pdf.setCreator(QStringLiteral("Palpitron 2.7.2"));
-        if (!Imprime(pdf)) {
-            if (erro) *erro = QStringLiteral("Não foi possível gerar as páginas de \"%1\".").arg(arquivo);
-            return false;
-        }
+        pdf.setCreator(QStringLiteral("Palpitron ") + VersaoPrograma());
+        if (!Imprime(pdf)) return std::nullopt;
     }
-    return SaveFile::Write(arquivo, buffer.data(), erro);
+    return buffer.data();
+}
+
+bool Relatorio::GravaPdf(const QString& arquivo, QString* erro) const {
+    const std::optional<QByteArray> pdf = Pdf();
+    if (!pdf) {
+        if (erro) *erro = ErroPdf(arquivo);
+        return false;
+    }
+    return SaveFile::Write(arquivo, *pdf, erro);
+}
+
+QString Relatorio::ErroPdf(const QString& arquivo) {
+    return QStringLiteral("Não foi possível gerar as páginas de \"%1\".").arg(arquivo);
 }
 
 QColor Relatorio::Cor(int valor) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -8,6 +9,8 @@
 #include <QString>
 
 #include "core/Cartao.h"
+
+#include <optional>
 
 class QPagedPaintDevice;
 class QPainter;
@@ -40,8 +43,12 @@ public:
     bool Imprime(QPagedPaintDevice& dispositivo) const;
     // One page rendered on white at `dpi` dots per inch.
     QImage Imagem(int pagina, double dpi) const;
+    // All pages as a PDF document in memory; none when the pages could not be made.
+    std::optional<QByteArray> Pdf() const;
     // All pages as a PDF file, saved without harming an older file on failure; false with *erro.
     bool GravaPdf(const QString& arquivo, QString* erro = nullptr) const;
+    // "Não foi possível gerar as páginas de ..." for the PDF file `arquivo`.
+    static QString ErroPdf(const QString& arquivo);
 
     // Colours as the settings file keeps them: blue in the high byte, red in the low byte.
     static QColor Cor(int valor);

@@ -35,3 +35,7 @@ void InterlocutorJanela::Informacao(const QString& texto) {
 void InterlocutorJanela::Aviso(const QString& texto) {
     MessageBox::Aviso(m_janela, texto);
 }
+
+void InterlocutorJanela::Atencao(const QString& texto) {
+    MessageBox::Informacao(m_janela, texto, QStringLiteral("Atenção"));
+}

@@ -16,6 +16,7 @@ public:
     void Erro(const QString& texto) override;
     void Informacao(const QString& texto) override;
     void Aviso(const QString& texto) override;
+    void Atencao(const QString& texto) override;
 
 private:
     QWidget* m_janela;

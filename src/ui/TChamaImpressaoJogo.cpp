@@ -102,9 +102,7 @@ TChamaImpressaoJogo::TChamaImpressaoJogo(Conteudo conteudo, QWidget* parent)
 void TChamaImpressaoJogo::Mostra(const Documento& documento, QWidget* parent) {
     TChamaImpressaoJogo dialogo(
         [&documento](const ConfigImpressaoJogo& opcoes, QString* erro) {
-            return ConteudoJogo::DoJogo(
-                documento.arquivoJogo(), documento.jogo(),
-                ConteudoJogo::Totais::De(documento.contadores(), documento.valorAposta()), opcoes, erro);
+            return documento.ConteudoImpressaoJogo(opcoes, erro);
         },
         parent);
     ExecucaoModal::Executa(dialogo);

@@ -3,6 +3,7 @@
 #include "core/ProfileFile.h"
 #include "ui/AmostraCor.h"
 #include "ui/ColorDialog.h"
+#include "ui/ExecucaoModal.h"
 #include "ui/MessageBox.h"
 
 #include <QHBoxLayout>
@@ -108,6 +109,12 @@ TCoresDocumentacao::TCoresDocumentacao(QWidget* parent, const QString& arquivoCo
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     FormCreate();
+}
+
+std::optional<ConfigDocumentacao> TCoresDocumentacao::Escolhe(QWidget* parent) {
+    TCoresDocumentacao dialogo(parent);
+    if (ExecucaoModal::Executa(dialogo) != QDialog::Accepted) return std::nullopt;
+    return dialogo.cores();
 }
 
 void TCoresDocumentacao::FormCreate() {

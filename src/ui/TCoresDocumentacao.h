@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <optional>
+
 class AmostraCor;
 class QLabel;
 class QPushButton;
@@ -21,6 +23,10 @@ class TCoresDocumentacao : public QDialog {
 public:
     explicit TCoresDocumentacao(QWidget* parent = nullptr,
                                 const QString& arquivoConfiguracoes = Configuracoes::Caminho());
+
+    // "Documentação...": the window over the saved colours, shown modally; the colours on "OK", none
+    // on "Cancela".
+    static std::optional<ConfigDocumentacao> Escolhe(QWidget* parent);
 
     // The six colours as the settings file and the page generator take them.
     ConfigDocumentacao cores() const;

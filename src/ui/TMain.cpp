@@ -12,6 +12,7 @@
 #include "PainelGrade.h"
 #include "PercentuaisGrade.h"
 #include "TChamaImpressaoJogo.h"
+#include "TCoresDocumentacao.h"
 #include "TSplash.h"
 #include "TabChaves.h"
 #include "TabColunagem.h"
@@ -111,6 +112,9 @@ void TMain::FormCreate(bool abertura, const QStringList& argumentos) {
     connect(m_tabJogo, &TabJogo::BConcursosClick, m_controleTimes, &ControleTimes::BConcursosClick);
     connect(m_tabJogo, &TabJogo::ImprimirJogo1Click, this,
             [this] { TChamaImpressaoJogo::Mostra(*m_documento, this); });
+    connect(m_tabJogo, &TabJogo::Documentao1Click, this, [this] {
+        m_documento->GeraDocumentacao([this] { return TCoresDocumentacao::Escolhe(this); }, true);
+    });
 
     connect(m_tabJogo, &TabJogo::BGerarClick, m_documento, &Documento::GeraVolantes);
     connect(m_tabVolantes, &TabVolantes::aplicarRestricoes, m_documento, &Documento::AplicaRestricoes);

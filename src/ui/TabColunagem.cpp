@@ -4,7 +4,9 @@
 #include "PercentuaisGrade.h"
 #include "RotuloContador.h"
 #include "SpinEdit.h"
+#include "TEstatisticas.h"
 
+#include "core/Configuracoes.h"
 #include "documento/Documento.h"
 #include "game/Restricoes.h"
 
@@ -46,7 +48,7 @@ QGroupBox* Grupo(QWidget* pai, const QString& nome, int x, int y, int largura, i
 } // namespace
 
 TabColunagem::TabColunagem(Documento* documento, QWidget* parent)
-    : QWidget(parent), m_restricoes(documento->restricoes()) {
+    : QWidget(parent), m_documento(documento), m_restricoes(documento->restricoes()) {
     setObjectName(QStringLiteral("TabColunagem"));
 
     m_panel = new QFrame(this);
@@ -64,11 +66,10 @@ TabColunagem::TabColunagem(Documento* documento, QWidget* parent)
     CriaFaixa(m_panel, QStringLiteral("UsarDiagonais"), QStringLiteral("Diagonais"),
               QStringLiteral("DiagonaisMin"), QStringLiteral("DiagonaisMax"), 181);
 
-    // The statistics window does not exist yet; the button shows where it will open from.
     m_estatisticas = new QPushButton(QStringLiteral("Estatísticas de Colunagem"), m_panel);
     m_estatisticas->setObjectName(QStringLiteral("BEstatisticas"));
     m_estatisticas->setGeometry(XDireita, 219, LDireita, 25);
-    m_estatisticas->setEnabled(false);
+    connect(m_estatisticas, &QPushButton::clicked, this, &TabColunagem::BEstatisticasClick);
 
     CriaSeguidas(m_panel);
 
@@ -78,6 +79,11 @@ TabColunagem::TabColunagem(Documento* documento, QWidget* parent)
     // The blank run length is chosen at start; it shows 0 in the run-count edits, as choosing it does.
     m_restricoes->ComboSeguidasChange(m_comboSeguidas->currentIndex());
     MostraTudo();
+}
+
+void TabColunagem::BEstatisticasClick() {
+    // Each click opens one more window; they all show the document's one results file.
+    TEstatisticas::Abre(m_documento->resultados(), m_restricoes, Configuracoes::Caminho(), window());
 }
 
 QCheckBox* TabColunagem::Interruptor(QWidget* pai, const QString& nome, const QString& texto, int x, int y) {

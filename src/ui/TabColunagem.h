@@ -26,6 +26,11 @@ public:
     Restricoes* RestricoesJogo() const { return m_restricoes; }
     PercentuaisGrade* GradePercentuais() const { return m_grade; }
 
+public slots:
+    // "Estatísticas de Colunagem": a statistics window over the results file, pre-selected from the
+    // restriction settings of the game, shown without blocking this one.
+    void BEstatisticasClick();
+
 private:
     // Handlers of the user's edits; each control is bound to the one of its kind.
     void UsarQuantidadeClick(QCheckBox* interruptor, bool ligado);
@@ -47,6 +52,7 @@ private:
     void CriaSeguidas(QWidget* pai);
     void CriaSomas(QWidget* pai);
 
+    Documento* m_documento;
     Restricoes* m_restricoes;
     QFrame* m_panel = nullptr;
     PercentuaisGrade* m_grade = nullptr;

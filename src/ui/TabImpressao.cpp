@@ -2,17 +2,12 @@
 
 #include "DefineSemEvento.h"
 #include "ExecucaoModal.h"
-#include "MessageBox.h"
 #include "PreviaImpressao.h"
 #include "TConfigImpressaoVolanteCaixa.h"
 
-#include "cards/ListaCartoes.h"
 #include "core/Configuracoes.h"
 #include "core/ProfileFile.h"
 #include "documento/Documento.h"
-#include "output/FluxoMatricial.h"
-#include "output/IntervaloImpressao.h"
-#include "output/PortaImpressora.h"
 #include "output/RelatorioA4.h"
 #include "output/RelatorioVolanteCaixa.h"
 
@@ -263,14 +258,6 @@ void TabImpressao::GravaConfiguracoes(Configuracoes& cfg) const {
     v.CorDaMarca = Relatorio::Valor(CorDaMarcaVolanteCaixa());
 }
 
-const std::vector<Cartao>& TabImpressao::Cartoes() const {
-    return m_documento->cartoes().cartoes();
-}
-
-double TabImpressao::ValorAposta() const {
-    return m_documento->valorAposta();
-}
-
 QColor TabImpressao::CorDaMarcaVolanteCaixa() const {
     return Cor(m_corVolanteCaixa);
 }
@@ -279,86 +266,49 @@ QColor TabImpressao::CorDaMarcaA4() const {
     return Cor(m_corA4);
 }
 
-bool TabImpressao::IntervaloValido(int inicio, int fim) {
-    if (IntervaloImpressao::Valido(qint64(Cartoes().size()), inicio, fim)) return true;
-    MessageBox::Informacao(this, IntervaloImpressao::MensagemInvalido, IntervaloImpressao::TituloInvalido);
-    return false;
-}
-
-void TabImpressao::Totaliza(int inicio, int fim) {
-    const std::vector<Cartao>& cartoes = Cartoes();
-    if (cartoes.empty()) return;
-    // Cards outside the list have no price: the range is refused instead of read.
-    const std::optional<double> total = IntervaloImpressao::Total(cartoes, inicio, fim, ValorAposta());
-    if (!total) {
-        MessageBox::Informacao(this, IntervaloImpressao::MensagemInvalido,
-                               IntervaloImpressao::TituloInvalido);
-        return;
-    }
-    MessageBox::Informacao(this, IntervaloImpressao::MensagemTotal(*total));
-}
-
 void TabImpressao::BTotalizarMClick() {
-    Totaliza(m_inicioMatricial->value(), m_fimMatricial->value());
+    m_documento->Totaliza(m_inicioMatricial->value(), m_fimMatricial->value());
 }
 
 void TabImpressao::BTotalizarVClick() {
-    Totaliza(m_inicioVolanteCaixa->value(), m_fimVolanteCaixa->value());
+    m_documento->Totaliza(m_inicioVolanteCaixa->value(), m_fimVolanteCaixa->value());
 }
 
 void TabImpressao::BTotalizarWClick() {
-    Totaliza(m_inicioA4->value(), m_fimA4->value());
+    m_documento->Totaliza(m_inicioA4->value(), m_fimA4->value());
 }
 
 void TabImpressao::BImprimirMatricialClick() {
-    const std::vector<Cartao>& cartoes = Cartoes();
-    if (cartoes.empty()) return;
     const int inicio = m_inicioMatricial->value(), fim = m_fimMatricial->value();
-    if (!IntervaloValido(inicio, fim)) return;
-    const int impressora = m_impressora->currentIndex();
-    if (impressora != 0 && impressora != 1) return;
-
+    // The range is checked before the wait cursor shows, so its message is read with the usual one.
+    if (!m_documento->CartoesImpressao(inicio, fim)) return;
     Configuracoes cfg;
     GravaConfiguracoes(cfg);
-    const FluxoMatricial fluxo(OpcoesMatricial::De(cfg.Matricial, ValorAposta()));
-    const QString porta = m_porta->currentText();
     WaitCursorOn();
-    PortaImpressora dispositivo;
-    const bool ok =
-        dispositivo.imprime(porta, fluxo, IntervaloImpressao::Cartoes(cartoes, inicio, fim), inicio);
+    m_documento->ImprimeMatricial(inicio, fim, cfg.Matricial, m_porta->currentText());
     WaitCursorOff();
-    if (!ok) MessageBox::Erro(this, QStringLiteral("%1: %2").arg(porta, dispositivo.erro()));
 }
 
 void TabImpressao::BImprimirVClick() {
-    const std::vector<Cartao>& cartoes = Cartoes();
-    if (cartoes.empty()) return;
-    const int inicio = m_inicioVolanteCaixa->value(), fim = m_fimVolanteCaixa->value();
-    if (!IntervaloValido(inicio, fim)) return;
     Configuracoes cfg;
     GravaConfiguracoes(cfg);
-    const auto s = IntervaloImpressao::Cartoes(cartoes, inicio, fim);
-    RelatorioVolanteCaixa relatorio(std::vector<Cartao>(s.begin(), s.end()), inicio,
-                                    OpcoesVolanteCaixa::De(cfg.VolanteCaixa, {}, ValorAposta()));
+    const std::unique_ptr<RelatorioVolanteCaixa> relatorio = m_documento->RelatorioCaixa(
+        m_inicioVolanteCaixa->value(), m_fimVolanteCaixa->value(), cfg.VolanteCaixa, {});
+    if (!relatorio) return;
     // The positions editor may have changed them since the last print.
-    PreviaImpressao::Mostra(relatorio, window(), [&relatorio] {
+    PreviaImpressao::Mostra(*relatorio, window(), [&relatorio] {
         ConfigPosicoesCaixa posicoes;
         posicoes.Le(ProfileFile(Configuracoes::Caminho()));
-        relatorio.DefinePosicoes(posicoes);
+        relatorio->DefinePosicoes(posicoes);
     });
 }
 
 void TabImpressao::BImprimirWClick() {
-    const std::vector<Cartao>& cartoes = Cartoes();
-    if (cartoes.empty()) return;
-    const int inicio = m_inicioA4->value(), fim = m_fimA4->value();
-    if (!IntervaloValido(inicio, fim)) return;
     Configuracoes cfg;
     GravaConfiguracoes(cfg);
-    const auto s = IntervaloImpressao::Cartoes(cartoes, inicio, fim);
-    RelatorioA4 relatorio(std::vector<Cartao>(s.begin(), s.end()), inicio,
-                          OpcoesA4::De(cfg.A4, ValorAposta()));
-    PreviaImpressao::Mostra(relatorio, window());
+    const std::unique_ptr<RelatorioA4> relatorio =
+        m_documento->RelatorioCartoesA4(m_inicioA4->value(), m_fimA4->value(), cfg.A4);
+    if (relatorio) PreviaImpressao::Mostra(*relatorio, window());
 }
 
 void TabImpressao::ConfigurarPosicoesVClick() {

@@ -1,11 +1,7 @@
 #pragma once
 
-#include "core/Cartao.h"
-
 #include <QColor>
 #include <QWidget>
-
-#include <vector>
 
 class Configuracoes;
 class Documento;
@@ -47,13 +43,7 @@ private:
     void CriaMatricial();
     void CriaVolanteCaixa();
     void CriaA4();
-    // The range rule before printing: false, after the message, when the range is not one of the list.
-    bool IntervaloValido(int inicio, int fim);
-    void Totaliza(int inicio, int fim);
     void EscolheCor(QFrame* amostra);
-
-    const std::vector<Cartao>& Cartoes() const;
-    double ValorAposta() const;
 
     const Documento* m_documento;
 

@@ -13,7 +13,7 @@ class InterlocutorDeTeste : public Interlocutor {
 public:
     QList<Resposta> respostas;
     QStringList arquivosAbrir, arquivosSalvar;
-    QStringList perguntas, erros, informacoes, avisos;
+    QStringList perguntas, erros, informacoes, avisos, atencoes;
     QList<Dialogo> dialogos;
 
     Resposta Pergunta(const QString& texto, bool comCancelar) override {
@@ -46,6 +46,7 @@ public:
     void Erro(const QString& texto) override { erros << texto; }
     void Informacao(const QString& texto) override { informacoes << texto; }
     void Aviso(const QString& texto) override { avisos << texto; }
+    void Atencao(const QString& texto) override { atencoes << texto; }
 
     bool respondeuTudo() const {
         return respostas.isEmpty() && arquivosAbrir.isEmpty() && arquivosSalvar.isEmpty();

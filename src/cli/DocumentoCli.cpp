@@ -1,0 +1,77 @@
+#include "DocumentoCli.h"
+
+#include "cards/ArquivoCartoes.h"
+#include "cards/ListaCartoes.h"
+#include "output/IntervaloImpressao.h"
+
+#include <QFileInfo>
+
+DocumentoCli::DocumentoCli(QTextStream* informacoes) : m_interlocutor(informacoes) {
+    m_documento.DefineInterlocutor(&m_interlocutor);
+}
+
+void DocumentoCli::DefineAjustes(const Cli::Ajustes& ajustes) {
+    m_documento.DefineValorAposta(ajustes.ValorAposta);
+    m_documento.DefineQuantidadeMinimaApostas(ajustes.QuantidadeMinimaApostas);
+}
+
+int DocumentoCli::AbreJogo(const QString& arquivo) {
+    const int antes = m_interlocutor.erros();
+    // A card file beside the game that cannot be read is reported, and the game opens without it; the
+    // commands need both, so either failure ends them.
+    if (!m_documento.AbreJogo(arquivo) || m_interlocutor.erros() > antes) return Cli::ErroEntrada;
+    return Cli::Ok;
+}
+
+int DocumentoCli::AbreVolantes(const QString& arquivo) {
+    if (!QFileInfo::exists(arquivo)) {
+        // The document passes over a missing file in silence; here it was named, so the reader says why.
+        std::vector<Cartao> nenhum;
+        QString erro;
+        ArquivoCartoes::Le(arquivo, nenhum, &erro);
+        m_interlocutor.Erro(erro);
+        return Cli::ErroEntrada;
+    }
+    return m_documento.AbreVolantes(arquivo) ? Cli::Ok : Cli::ErroEntrada;
+}
+
+int DocumentoCli::Status() const {
+    if (m_interlocutor.erros() > 0) return Cli::ErroEntrada;
+    if (m_interlocutor.recusas() > 0) return Cli::Recusado;
+    return Cli::Ok;
+}
+
+int DocumentoCli::ExigeCartoes() {
+    if (!m_documento.cartoes().vazia()) return Cli::Ok;
+    m_interlocutor.Atencao(IntervaloImpressao::MensagemInvalido);
+    return Cli::Recusado;
+}
+
+int DocumentoCli::Escreve(const QString& saida, const QByteArray& bytes) {
+    QString erro;
+    if (Cli::EscreveSaida(saida, bytes, &erro)) return Cli::Ok;
+    if (Cli::Interromper()) return Cli::Interrompido;
+    Cli::Err() << "palpitron-cli: " << erro << Qt::endl;
+    return Cli::ErroEntrada;
+}
+
+int IntervaloCli::Le(const QString& comando, QStringList& args) {
+    if (const int status = Cli::LeAjustes(args, &ajustes); status != Cli::Ok) return status;
+    const auto numero = [&](const QString& nome, qint64* valor) {
+        QString texto, erro;
+        if (!Cli::TomaOpcao(args, nome, &texto, &erro))
+            return Cli::Uso(QStringLiteral("%1: informe %2.").arg(comando, nome));
+        if (!erro.isEmpty()) return Cli::Uso(comando + QStringLiteral(": ") + erro);
+        bool ok = false;
+        *valor = texto.toLongLong(&ok);
+        if (!ok) return Cli::Uso(QStringLiteral("%1: %2 precisa de um número inteiro.").arg(comando, nome));
+        return int(Cli::Ok);
+    };
+    if (const int status = numero(QStringLiteral("--inicio"), &inicio); status != Cli::Ok) return status;
+    if (const int status = numero(QStringLiteral("--fim"), &fim); status != Cli::Ok) return status;
+    if (const QString opcao = Cli::OpcaoDesconhecida(args); !opcao.isEmpty())
+        return Cli::Uso(QStringLiteral("%1: opção desconhecida \"%2\".").arg(comando, opcao));
+    if (args.size() != 1) return Cli::Uso(QStringLiteral("%1: informe um arquivo de volantes.").arg(comando));
+    arquivo = args.first();
+    return Cli::Ok;
+}
