@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QEventLoop>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 // Runs the built palpitron-cli, as a script would, and keeps what it printed. The C locale stands for
 // a machine without regional settings, where the program uses its home formats.
@@ -23,6 +25,34 @@ inline Execucao Executa(const QStringList& args, int limiteMs = 120000) {
     p.start(QStringLiteral(PALPITRON_CLI), args);
     Execucao e;
     if (!p.waitForFinished(limiteMs)) return e;
+    e.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    e.out = p.readAllStandardOutput();
+    e.err = QString::fromUtf8(p.readAllStandardError());
+    return e;
+}
+
+// The same while this process's event loop runs, for a command that talks to a server the test runs
+// (the server answers from that loop). `iniciado` is called once the command runs, with its process.
+template <class AoIniciar = void (*)(QProcess&)>
+inline Execucao ExecutaComLaco(
+    const QStringList& args, AoIniciar iniciado = [](QProcess&) {}, int limiteMs = 120000) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    p.setProcessEnvironment(env);
+    QEventLoop laco;
+    QObject::connect(&p, &QProcess::finished, &laco, &QEventLoop::quit);
+    QTimer::singleShot(limiteMs, &laco, &QEventLoop::quit);
+    p.start(QStringLiteral(PALPITRON_CLI), args);
+    Execucao e;
+    if (!p.waitForStarted()) return e;
+    iniciado(p);
+    if (p.state() != QProcess::NotRunning) laco.exec();
+    if (p.state() != QProcess::NotRunning) {
+        p.kill();
+        p.waitForFinished();
+        return e;
+    }
     e.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     e.out = p.readAllStandardOutput();
     e.err = QString::fromUtf8(p.readAllStandardError());

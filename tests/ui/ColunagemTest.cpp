@@ -93,7 +93,7 @@ TEST_F(ColunagemTest, ControlsStartAtTheirDesignValuesAndRanges) {
     }
     EXPECT_EQ(Texto("LabelPercentualMinimo"), QStringLiteral("(0)"));
     EXPECT_EQ(Texto("LabelPercentualMaximo"), QStringLiteral("(0)"));
-    EXPECT_FALSE(Controle<QPushButton>(QStringLiteral("BEstatisticas"))->isEnabled());
+    EXPECT_TRUE(Controle<QPushButton>(QStringLiteral("BEstatisticas"))->isEnabled());
     EXPECT_EQ(Edit(QStringLiteral("Percentual14_X"))->maxLength(), 3);
     EXPECT_NE(Controle<QFrame>(QStringLiteral("PResultadoPercentualX_14")), nullptr);
 }
