@@ -295,8 +295,8 @@ void TabJogo::CriaPopup() {
     connect(imprimir, &QAction::triggered, this, &TabJogo::ImprimirJogo1Click);
     connect(documentacao, &QAction::triggered, this, &TabJogo::Documentao1Click);
 
-    // "Salvar" waits for the game to have a file; the documentation does not exist yet.
-    for (QAction* a : {m_salvarJogo1, documentacao}) a->setEnabled(false);
+    // "Salvar" waits for the game to have a file.
+    m_salvarJogo1->setEnabled(false);
     m_painel->DefineMenu(m_popup);
 }
 

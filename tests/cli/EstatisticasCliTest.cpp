@@ -104,7 +104,9 @@ TEST(EstatisticasCli, UsoErradoEArquivosRuins) {
         const Execucao e = Executa(c.args);
         EXPECT_EQ(e.status, c.status) << e.err.toStdString();
         EXPECT_TRUE(e.err.contains(c.mensagem)) << e.err.toStdString();
-        if (c.status == 2) EXPECT_TRUE(e.err.contains("Uso: palpitron-cli")) << e.err.toStdString();
+        if (c.status == 2) {
+            EXPECT_TRUE(e.err.contains("Uso: palpitron-cli")) << e.err.toStdString();
+        }
         EXPECT_TRUE(e.out.isEmpty());
     }
 }

@@ -63,15 +63,15 @@ TEST(ImpressaoCli, TotalizarSomaOsCartoesDoIntervalo) {
         QStringList args;
         QString saida;
     } casos[] = {
-        {{"--inicio", "1", "--fim", "3"}, prefixo + "13,50\n"},
-        {{"--inicio", "2", "--fim", "3"}, prefixo + "1,50\n"},
+        {{"--inicio", "1", "--fim", "3", "--valor-aposta", "0,50"}, prefixo + "13,50\n"},
+        {{"--inicio", "2", "--fim", "3", "--valor-aposta", "0,50"}, prefixo + "1,50\n"},
         {{"--inicio", "1", "--fim", "1", "--valor-aposta", "1"}, prefixo + "24,00\n"},
         // A first card above the last totals zero.
-        {{"--inicio", "3", "--fim", "2"}, prefixo + "0,00\n"},
+        {{"--inicio", "3", "--fim", "2", "--valor-aposta", "0,50"}, prefixo + "0,00\n"},
         {{"--inicio=3", "--fim=3", "--valor-aposta", "0.75"}, prefixo + "0,75\n"},
     };
     for (const auto& c : casos) {
-        const Execucao e = Executa(QStringList{"totalizar", Tres, "--valor-aposta", "0,50"} + c.args);
+        const Execucao e = Executa(QStringList{"totalizar", Tres} + c.args);
         EXPECT_EQ(e.status, 0) << c.args.join(' ').toStdString() << e.err.toStdString();
         EXPECT_EQ(e.saida(), c.saida) << c.args.join(' ').toStdString();
         EXPECT_EQ(e.err, "");
@@ -243,7 +243,9 @@ TEST(ImpressaoCli, UsoErradoArquivoRuimERecusa) {
         const Execucao e = Executa(c.args);
         EXPECT_EQ(e.status, c.status) << e.err.toStdString();
         EXPECT_TRUE(e.err.contains(c.mensagem)) << e.err.toStdString();
-        if (c.status == 2) EXPECT_TRUE(e.err.contains("Uso: palpitron-cli")) << e.err.toStdString();
+        if (c.status == 2) {
+            EXPECT_TRUE(e.err.contains("Uso: palpitron-cli")) << e.err.toStdString();
+        }
         EXPECT_TRUE(e.out.isEmpty());
         EXPECT_FALSE(QFile::exists(pdf));
         EXPECT_FALSE(QFile::exists(prn));
