@@ -27,7 +27,8 @@ bool LeCor(const QString& texto, int* valor) {
 int Prepara(DocumentoCli& cli, const IntervaloCli& intervalo) {
     Cli::InstalaCtrlC();
     cli.DefineAjustes(intervalo.ajustes);
-    if (const int status = cli.AbreVolantes(intervalo.arquivo); status != Cli::Ok) return status;
+    if (const int status = cli.AbreVolantes(intervalo.arquivo, intervalo.ordenada); status != Cli::Ok)
+        return status;
     return cli.ExigeCartoes();
 }
 

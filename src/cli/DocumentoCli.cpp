@@ -1,10 +1,9 @@
 #include "DocumentoCli.h"
 
-#include "cards/ArquivoCartoes.h"
+#include "VolantesCli.h"
+
 #include "cards/ListaCartoes.h"
 #include "output/IntervaloImpressao.h"
-
-#include <QFileInfo>
 
 DocumentoCli::DocumentoCli(QTextStream* informacoes) : m_interlocutor(informacoes) {
     m_documento.DefineInterlocutor(&m_interlocutor);
@@ -23,16 +22,11 @@ int DocumentoCli::AbreJogo(const QString& arquivo) {
     return Cli::Ok;
 }
 
-int DocumentoCli::AbreVolantes(const QString& arquivo) {
-    if (!QFileInfo::exists(arquivo)) {
-        // The document passes over a missing file in silence; here it was named, so the reader says why.
-        std::vector<Cartao> nenhum;
-        QString erro;
-        ArquivoCartoes::Le(arquivo, nenhum, &erro);
-        m_interlocutor.Erro(erro);
-        return Cli::ErroEntrada;
-    }
-    return m_documento.AbreVolantes(arquivo) ? Cli::Ok : Cli::ErroEntrada;
+int DocumentoCli::AbreVolantes(const QString& arquivo, bool ordenada) {
+    if (const int status = VolantesCli::Abre(arquivo, ordenada, m_documento); status != Cli::Ok)
+        return status;
+    m_documento.AtualizaInformacoesCartoes();
+    return Cli::Ok;
 }
 
 int DocumentoCli::Status() const {
@@ -69,9 +63,5 @@ int IntervaloCli::Le(const QString& comando, QStringList& args) {
     };
     if (const int status = numero(QStringLiteral("--inicio"), &inicio); status != Cli::Ok) return status;
     if (const int status = numero(QStringLiteral("--fim"), &fim); status != Cli::Ok) return status;
-    if (const QString opcao = Cli::OpcaoDesconhecida(args); !opcao.isEmpty())
-        return Cli::Uso(QStringLiteral("%1: opção desconhecida \"%2\".").arg(comando, opcao));
-    if (args.size() != 1) return Cli::Uso(QStringLiteral("%1: informe um arquivo de volantes.").arg(comando));
-    arquivo = args.first();
-    return Cli::Ok;
+    return VolantesCli::LeArgumentos(comando, args, &arquivo, &ordenada);
 }

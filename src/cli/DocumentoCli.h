@@ -25,8 +25,9 @@ public:
     // Opens a game file with the card file beside it, as the window does. Cli::Ok, or Cli::ErroEntrada
     // after the message naming the game or its card file.
     int AbreJogo(const QString& arquivo);
-    // The card list becomes the cards of a card file. Cli::Ok, or Cli::ErroEntrada after its message.
-    int AbreVolantes(const QString& arquivo);
+    // The card list becomes the cards of a card file (see VolantesCli::Abre) and is counted. Cli::Ok, or
+    // Cli::ErroEntrada after the message naming the file.
+    int AbreVolantes(const QString& arquivo, bool ordenada);
 
     // How a document command ended: Cli::Ok when it reported nothing, Cli::ErroEntrada after an error
     // (a file), Cli::Recusado after a refusal by the program's rules.
@@ -43,10 +44,11 @@ private:
     Documento m_documento;
 };
 
-// The arguments shared by the commands over a range of cards: the card file, --inicio and --fim (both
-// required) and the bet settings.
+// The arguments shared by the commands over a range of cards: the card file with --nao-ordenada,
+// --inicio and --fim (both required) and the bet settings.
 struct IntervaloCli {
     QString arquivo;
+    bool ordenada = true;
     qint64 inicio = 0;
     qint64 fim = 0;
     Cli::Ajustes ajustes;

@@ -65,17 +65,18 @@ const Comando Comandos[] = {
     {"medidas", CmdMedidas, "[--1x2] APOSTA...", "mostra as medidas de sequência de cada aposta"},
     {"estatisticas", CmdEstatisticas, "Resultados.dat [--jogo JOGO.jgo] [--ultimos N]",
      "mostra a tabela de frequências dos resultados e o desempenho estatístico"},
-    {"totalizar", CmdTotalizar, "CARTOES.vol --inicio A --fim B", "mostra quanto custam os cartões A a B"},
+    {"totalizar", CmdTotalizar, "CARTOES.vol --inicio A --fim B [--nao-ordenada]",
+     "mostra quanto custam os cartões A a B"},
     {"imprimir-matricial", CmdImprimirMatricial,
      "CARTOES.vol --inicio A --fim B [--colunas 1|2] [--nlq] [--negrito-cabecalho] [--dupla-cabecalho] "
      "[--negrito-identificacao] [--dupla-identificacao] [--negrito-marcas] [--dupla-marcas] [--resumo] "
-     "[--saida ARQUIVO.prn|--porta LPT1]",
+     "[--saida ARQUIVO.prn|--porta LPT1] [--nao-ordenada]",
      "escreve os cartões A a B para a impressora matricial"},
     {"imprimir-caixa", CmdImprimirCaixa,
-     "CARTOES.vol --inicio A --fim B [--cor RRGGBB] [--cabecalho] --pdf SAIDA.pdf",
+     "CARTOES.vol --inicio A --fim B [--cor RRGGBB] [--cabecalho] [--nao-ordenada] --pdf SAIDA.pdf",
      "imprime os cartões A a B nos volantes da Caixa, em PDF", true},
     {"imprimir-a4", CmdImprimirA4,
-     "CARTOES.vol --inicio A --fim B [--cor RRGGBB] [--marcadores-corte] --pdf SAIDA.pdf",
+     "CARTOES.vol --inicio A --fim B [--cor RRGGBB] [--marcadores-corte] [--nao-ordenada] --pdf SAIDA.pdf",
      "imprime os cartões A a B em folhas A4, em PDF", true},
     {"imprimir-jogo", CmdImprimirJogo,
      "JOGO.jgo [--copias N] [--rodape TEXTO] [--comissao VALOR] [--sem-apostas] [--margem-esquerda MM] "

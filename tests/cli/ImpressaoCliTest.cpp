@@ -69,6 +69,9 @@ TEST(ImpressaoCli, TotalizarSomaOsCartoesDoIntervalo) {
         // A first card above the last totals zero.
         {{"--inicio", "3", "--fim", "2", "--valor-aposta", "0,50"}, prefixo + "0,00\n"},
         {{"--inicio=3", "--fim=3", "--valor-aposta", "0.75"}, prefixo + "0,75\n"},
+        // In the file's order with its repeat, as the list is after a minimum-bet run: four cards.
+        {{"--inicio", "1", "--fim", "4", "--valor-aposta", "0,50", "--nao-ordenada"}, prefixo + "14,50\n"},
+        {{"--inicio", "1", "--fim", "1", "--valor-aposta", "0,50", "--nao-ordenada"}, prefixo + "0,50\n"},
     };
     for (const auto& c : casos) {
         const Execucao e = Executa(QStringList{"totalizar", Tres} + c.args);
