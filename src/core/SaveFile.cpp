@@ -92,9 +92,14 @@ bool SaveFile::EhFluxo(const QString& path) {
     struct stat st;
     if (::stat(QFile::encodeName(path).constData(), &st) != 0) return false;
     if (S_ISDIR(st.st_mode)) return false;
-    // /dev/stdout and /proc/self/fd/N name an open stream even when it is a file.
-    if (S_ISREG(st.st_mode))
-        return path.startsWith(QLatin1String("/dev/")) || path.startsWith(QLatin1String("/proc/"));
+    // /dev/stdout and /proc/self/fd/N name an open stream even when it is a file. A file that merely
+    // lives under /dev (the memory file system /dev/shm) is saved like any other: written as a stream
+    // it would keep its old bytes after the new ones.
+    if (S_ISREG(st.st_mode)) {
+        static const QRegularExpression descritor(
+            QStringLiteral("^/(dev/(stdout|stderr|fd/\\d+)|proc/[^/]+/fd/\\d+)$"));
+        return descritor.match(path).hasMatch();
+    }
     return true;
 #endif
 }

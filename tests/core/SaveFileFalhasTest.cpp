@@ -273,6 +273,23 @@ TEST_F(SaveFileFalhas, PipesAndDevicesAreWrittenInto) {
     EXPECT_FALSE(SaveFile::EhFluxo(dir.path()));
     EXPECT_FALSE(SaveFile::EhFluxo(dir.filePath(QStringLiteral("nada"))));
     EXPECT_TRUE(SaveFile::EhFluxo(QStringLiteral("/dev/stdout")));
+    EXPECT_TRUE(SaveFile::EhFluxo(QStringLiteral("/proc/self/fd/1")));
+}
+
+// A file in the memory file system under /dev is an ordinary file: a save replaces it whole.
+TEST(SaveFile, FileUnderDevShmIsReplacedWhole) {
+    if (!QFileInfo(QStringLiteral("/dev/shm")).isWritable()) GTEST_SKIP() << "no writable /dev/shm";
+    QTemporaryDir dir(QStringLiteral("/dev/shm/palpitron-teste-XXXXXX"));
+    ASSERT_TRUE(dir.isValid());
+    const QString alvo = dir.filePath(QStringLiteral("Concursos.dat"));
+    QString erro;
+    ASSERT_TRUE(SaveFile::Write(alvo, "[00612]\r\nTimes=antigo;muito mais longo\r\n", &erro))
+        << erro.toStdString();
+    EXPECT_FALSE(SaveFile::EhFluxo(alvo));
+    ASSERT_TRUE(SaveFile::Write(alvo, "[00613]\r\n", &erro)) << erro.toStdString();
+    QFile f(alvo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("[00613]\r\n"));
 }
 
 // The child process of the test below: saves a large file and stops for good in the middle of it.
