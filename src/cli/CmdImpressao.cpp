@@ -73,14 +73,7 @@ int ImprimeRelatorio(const QString& comando, Relatorios tipo, const QStringList&
         relatorio = cli.documento().RelatorioCartoesA4(intervalo.inicio, intervalo.fim, config);
     }
     if (!relatorio) return cli.Status();
-    const std::optional<QByteArray> bytes = relatorio->Pdf();
-    if (!bytes) {
-        Cli::Err() << "palpitron-cli: " << Relatorio::ErroPdf(pdf) << Qt::endl;
-        return Cli::ErroEntrada;
-    }
-    if (const int status = DocumentoCli::Escreve(pdf, *bytes); status != Cli::Ok) return status;
-    Cli::Contador(QStringLiteral("Paginas"), relatorio->Paginas());
-    return Cli::Ok;
+    return DocumentoCli::EscrevePdf(*relatorio, pdf);
 }
 
 } // namespace

@@ -84,12 +84,5 @@ int CmdImprimirJogo(const QStringList& argumentos) {
     }
     const RelatorioJogo relatorio(std::move(*conteudo), opcoes.MargemEsquerda, opcoes.MargemSuperior,
                                   opcoes.Copias);
-    const std::optional<QByteArray> bytes = relatorio.Pdf();
-    if (!bytes) {
-        Cli::Err() << "palpitron-cli: " << Relatorio::ErroPdf(pdf) << Qt::endl;
-        return Cli::ErroEntrada;
-    }
-    if (const int status = DocumentoCli::Escreve(pdf, *bytes); status != Cli::Ok) return status;
-    Cli::Contador(QStringLiteral("Paginas"), relatorio.Paginas());
-    return Cli::Ok;
+    return DocumentoCli::EscrevePdf(relatorio, pdf);
 }

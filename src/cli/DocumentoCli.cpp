@@ -4,6 +4,7 @@
 
 #include "cards/ListaCartoes.h"
 #include "output/IntervaloImpressao.h"
+#include "output/Relatorio.h"
 
 DocumentoCli::DocumentoCli(QTextStream* informacoes) : m_interlocutor(informacoes) {
     m_documento.DefineInterlocutor(&m_interlocutor);
@@ -47,6 +48,25 @@ int DocumentoCli::Escreve(const QString& saida, const QByteArray& bytes) {
     if (Cli::Interromper()) return Cli::Interrompido;
     Cli::Err() << "palpitron-cli: " << erro << Qt::endl;
     return Cli::ErroEntrada;
+}
+
+int DocumentoCli::EscrevePdf(const Relatorio& relatorio, const QString& pdf) {
+    std::optional<QByteArray> bytes;
+    {
+        Cli::Progresso barra(QStringLiteral("Gerando as páginas"), relatorio.Paginas());
+        bytes = relatorio.Pdf([&barra](int pintadas, int) {
+            barra.Avanca(pintadas);
+            return !Cli::Interromper();
+        });
+    }
+    if (Cli::Interromper()) return Cli::Interrompido;
+    if (!bytes) {
+        Cli::Err() << "palpitron-cli: " << Relatorio::ErroPdf(pdf) << Qt::endl;
+        return Cli::ErroEntrada;
+    }
+    if (const int status = Escreve(pdf, *bytes); status != Cli::Ok) return status;
+    Cli::Contador(QStringLiteral("Paginas"), relatorio.Paginas());
+    return Cli::Ok;
 }
 
 int IntervaloCli::Le(const QString& comando, QStringList& args) {

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+class Relatorio;
+
 // A document driven from the command line: the commands open their files into it and run its
 // methods, as the window does, and the document's messages come out on standard error.
 class DocumentoCli {
@@ -38,6 +40,9 @@ public:
     // Writes bytes to --saida / --pdf (standard output for "" or "-"): Cli::Ok, Cli::Interrompido
     // after Ctrl+C, or Cli::ErroEntrada after the message naming the file.
     static int Escreve(const QString& saida, const QByteArray& bytes);
+    // A report's pages as PDF to --pdf (standard output for "-"), with a progress bar on a terminal and
+    // "Paginas: N" after; Ctrl+C stops the painting and writes nothing. Statuses as Escreve.
+    static int EscrevePdf(const Relatorio& relatorio, const QString& pdf);
 
 private:
     InterlocutorCli m_interlocutor;

@@ -52,14 +52,26 @@ QImage Relatorio::Imagem(int pagina, double dpi) const {
     return imagem;
 }
 
-std::optional<QByteArray> Relatorio::Pdf() const {
+std::optional<QByteArray> Relatorio::Pdf(const Acompanhamento& acompanha) const {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&buffer);
         pdf.setResolution(600);
         pdf.setCreator(QStringLiteral("Palpitron ") + VersaoPrograma());
-        if (!Imprime(pdf)) return std::nullopt;
+        if (!pdf.setPageLayout(Pagina())) return std::nullopt;
+        QPainter p;
+        if (!p.begin(&pdf)) return std::nullopt;
+        const int total = Paginas();
+        for (int i = 0; i < total; ++i) {
+            if (i > 0) pdf.newPage();
+            PintaPaginas(p, pdf, i, i);
+            if (acompanha && !acompanha(i + 1, total)) {
+                p.end();
+                return std::nullopt;
+            }
+        }
+        if (!p.end()) return std::nullopt;
     }
     return buffer.data();
 }

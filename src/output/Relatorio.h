@@ -10,6 +10,7 @@
 
 #include "core/Cartao.h"
 
+#include <functional>
 #include <optional>
 
 class QPagedPaintDevice;
@@ -43,8 +44,10 @@ public:
     bool Imprime(QPagedPaintDevice& dispositivo) const;
     // One page rendered on white at `dpi` dots per inch.
     QImage Imagem(int pagina, double dpi) const;
-    // All pages as a PDF document in memory; none when the pages could not be made.
-    std::optional<QByteArray> Pdf() const;
+    // Told after each page is painted, with the pages painted and the total; false stops the painting.
+    using Acompanhamento = std::function<bool(int pintadas, int total)>;
+    // All pages as a PDF document in memory; none when the pages could not be made or were stopped.
+    std::optional<QByteArray> Pdf(const Acompanhamento& acompanha = {}) const;
     // All pages as a PDF file, saved without harming an older file on failure; false with *erro.
     bool GravaPdf(const QString& arquivo, QString* erro = nullptr) const;
     // "Não foi possível gerar as páginas de ..." for the PDF file `arquivo`.

@@ -2,10 +2,13 @@
 
 #include <QByteArray>
 #include <QEventLoop>
+#include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+
+#include <csignal>
 
 // Runs the built palpitron-cli, as a script would, and keeps what it printed. The C locale stands for
 // a machine without regional settings, where the program uses its home formats.
@@ -57,4 +60,15 @@ inline Execucao ExecutaComLaco(
     e.out = p.readAllStandardOutput();
     e.err = QString::fromUtf8(p.readAllStandardError());
     return e;
+}
+
+// True once the process has taken Ctrl+C over (Linux: its caught signals in /proc), so a SIGINT sent
+// from then on reaches the command's own handler.
+inline bool CapturaCtrlC(qint64 pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) return false;
+    for (const QByteArray& linha : status.readAll().split('\n'))
+        if (linha.startsWith("SigCgt:"))
+            return (linha.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGINT - 1)) & 1;
+    return false;
 }

@@ -93,15 +93,6 @@ private:
     int m_leitura = -1;
 };
 
-bool CapturaCtrlC(qint64 pid) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly)) return false;
-    for (const QByteArray& linha : status.readAll().split('\n'))
-        if (linha.startsWith("SigCgt:"))
-            return (linha.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGINT - 1)) & 1;
-    return false;
-}
-
 } // namespace
 
 // A full disk, a folder in the file's place and a read-only folder: exit status 3, one line that names

@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <csignal>
 
 namespace {
 
@@ -263,4 +267,43 @@ TEST(ImpressaoCli, PortaQueNaoAbre) {
     EXPECT_EQ(e.status, 3);
     EXPECT_TRUE(e.err.startsWith("palpitron-cli: LPT1: ")) << e.err.toStdString();
     EXPECT_GT(e.err.size(), 25);
+}
+
+// Ctrl+C while the pages are painted stops the painting: status 130 and no file. Should the command
+// have finished before the signal (a very busy machine), the run is tried again.
+TEST(ImpressaoCli, CtrlCDuranteAsPaginasNaoEscreveNada) {
+    QTemporaryDir dir;
+    // 4000 cards, 1000 A4 pages: seconds of painting.
+    QByteArray linhas;
+    for (int n = 0; n < 4000; ++n) {
+        QByteArray c(14, '4');
+        for (int i = 0, resto = n; i < 8; ++i, resto /= 3) c[13 - i] = "421"[resto % 3];
+        linhas += c + "\r\n";
+    }
+    const QString vol = dir.filePath(QStringLiteral("muitos.vol"));
+    Escreve(vol, linhas);
+    const QString pdf = dir.filePath(QStringLiteral("muitos.pdf"));
+    bool interrompido = false;
+    for (int tentativa = 0; tentativa < 3 && !interrompido; ++tentativa) {
+        QFile::remove(pdf);
+        QProcess p;
+        p.start(QStringLiteral(PALPITRON_CLI),
+                {QStringLiteral("imprimir-a4"), vol, QStringLiteral("--inicio"), QStringLiteral("1"),
+                 QStringLiteral("--fim"), QStringLiteral("4000"), QStringLiteral("--pdf"), pdf});
+        ASSERT_TRUE(p.waitForStarted());
+        QElapsedTimer relogio;
+        relogio.start();
+        while (!CapturaCtrlC(p.processId()) && p.state() == QProcess::Running && relogio.elapsed() < 60000)
+            QThread::msleep(1);
+        QThread::msleep(300);
+        ::kill(pid_t(p.processId()), SIGINT);
+        ASSERT_TRUE(p.waitForFinished(120000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        if (p.exitCode() == 0) continue;
+        interrompido = true;
+        EXPECT_EQ(p.exitCode(), 130) << p.readAllStandardError().toStdString();
+        EXPECT_FALSE(QFile::exists(pdf));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+    }
+    EXPECT_TRUE(interrompido);
 }
