@@ -147,6 +147,22 @@ TEST_F(ResultadosArquivo, IncluiEExcluiReescrevemOArquivo) {
     EXPECT_EQ(outro.Medidas(), r.Medidas());
 }
 
+// A results file with a UTF-8 mark whose note line another program wrote in Windows-1252: the note
+// keeps its accented letters when a result is added, in the program's own code page.
+TEST_F(ResultadosArquivo, MarcaUtf8ComLinhaEmWindows1252) {
+    Escreve(Caminho(), "\xEF\xBB\xBF"
+                       "612;1;x;2;1;1;1;1;1;1;1;1;1;1;1\r\n"
+                       "Observa\xE7\xE3o: concurso anulado\r\n");
+    Resultados r(Caminho());
+    ASSERT_TRUE(r.Carrega());
+    EXPECT_EQ(r.linha(1).texto, QStringLiteral("Observação: concurso anulado"));
+    EXPECT_EQ(r.Validos(), 1);
+    ASSERT_TRUE(r.Inclui(613, Digitos("44444444444444")));
+    EXPECT_EQ(Le(Caminho()), QByteArray("613;1;1;1;1;1;1;1;1;1;1;1;1;1;1\r\n"
+                                        "612;1;x;2;1;1;1;1;1;1;1;1;1;1;1\r\n"
+                                        "Observa\xE7\xE3o: concurso anulado\r\n"));
+}
+
 TEST_F(ResultadosArquivo, GravacaoQueFalhaNaoMudaNada) {
     // The file's name is taken by a folder: nothing can be written there.
     ASSERT_TRUE(QDir(pasta.path()).mkdir(QStringLiteral("Resultados.dat")));
