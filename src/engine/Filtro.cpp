@@ -4,8 +4,6 @@
 #include "Medidas.h"
 #include "MedidasMetades.h"
 
-#include <QLocale>
-
 #include <algorithm>
 #include <bit>
 #include <memory>
@@ -356,10 +354,4 @@ bool Filtro::ExistemRestricoes(const Restricoes::Valores& r, const std::vector<G
         if (!g.chaves.empty()) return true;
     if (exclusaoTemItens) return true;
     return r.UsarQuantidadeSeguidas || r.UsarInterrupcoes || r.UsarTrocas || r.UsarDiagonais;
-}
-
-QString Filtro::Desconto(qint64 apostasAntes, qint64 apostasDepois) {
-    if (apostasAntes <= 0) return QString();
-    const double v = 100.0 - double(apostasDepois) / double(apostasAntes) * 100.0;
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 1) + QLatin1Char('%');
 }

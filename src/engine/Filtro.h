@@ -58,10 +58,6 @@ public:
     static bool ExistemRestricoes(const Restricoes::Valores& restricoes, const std::vector<Grupo>& grupos,
                                   bool exclusaoTemItens);
 
-    // "Redução": the share of bets the filter removed, one decimal and "%" (87,5%); empty when there
-    // were no bets before.
-    static QString Desconto(qint64 apostasAntes, qint64 apostasDepois);
-
 private:
     // One loop over the second halves of a bet, compiled for one set of switched-on tests
     // (FiltroVarredura.cpp).

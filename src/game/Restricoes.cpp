@@ -333,28 +333,6 @@ QString Restricoes::dica(const QString& nome) const {
     return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 2);
 }
 
-int Restricoes::valorPercentual(int jogo, int coluna) const {
-    return ValorPercentual(m_v.Percentual[size_t(jogo)][size_t(coluna)]).value_or(0);
-}
-
-int Restricoes::SomaPercentuais(const QString& aposta) const {
-    int soma = 0;
-    for (int j = 0; j < Jogos && j < aposta.size(); ++j) {
-        const QChar d = aposta.at(j);
-        soma += valorPercentual(j, d == QLatin1Char('4') ? 0 : d == QLatin1Char('2') ? 1 : 2);
-    }
-    return soma;
-}
-
-int Restricoes::SomaPercentuais(Cartao aposta) const {
-    int soma = 0;
-    for (int j = 0; j < Jogos; ++j) {
-        const int d = aposta.digito(j);
-        soma += valorPercentual(j, d == 4 ? 0 : d == 2 ? 1 : 2);
-    }
-    return soma;
-}
-
 void Restricoes::LimpaRestricoes() {
     const Valores padrao;
     for (int c = 0; c < Colunas; ++c) {

@@ -94,11 +94,6 @@ public:
     // Hover text of PercentualMinimo / PercentualMaximo: the value as a share of the largest sum,
     // two decimals, decimal comma; empty while the largest sum is 0.
     QString dica(const QString& nome) const;
-    // Sum over the 14 matches of the percentage of the column the bet takes ('4' → column 1, '2' →
-    // column X, any other digit → column 2), each as ValorPercentual gives it. An empty or non-numeric
-    // percentage counts 0.
-    int SomaPercentuais(const QString& aposta) const;
-    int SomaPercentuais(Cartao aposta) const;
 
     // Reads a percentage text as the program does: optional sign and decimal digits.
     static bool LeInteiro(const QString& texto, int* valor);
@@ -132,7 +127,6 @@ private:
     const int* referencia(const Campo& c) const;
     void atribui(const QString& nome, int* alvo, int valor);
     void mostraSeguida();
-    int valorPercentual(int jogo, int coluna) const;
 
     Valores m_v;
     int m_comboSeguidas = 0;

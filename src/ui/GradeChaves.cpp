@@ -50,8 +50,8 @@ GradeChaves::GradeChaves(GruposDeChaves* grupos, Grade* grade, Times* times, QWi
     }
 
     connect(grupos, &GruposDeChaves::alterado, this, &GradeChaves::AtualizaPesos);
-    if (m_times) connect(m_times, &Times::timesAlterados, this, &GradeChaves::AtualizaTimes);
-    AtualizaTimes();
+    LinhasDoCartao::MostraTimes(this, m_times,
+                                [this](int jogo, int lado) { return m_linhas[jogo - 1].time[lado - 1]; });
 }
 
 CelulaChave* GradeChaves::Celula(int jogo, int coluna) const {
@@ -78,19 +78,6 @@ void GradeChaves::AtualizaPesos() {
             if (linha.peso[c] == peso) continue;
             linha.peso[c] = peso;
             linha.celula[c]->update();
-        }
-    }
-}
-
-void GradeChaves::AtualizaTimes() {
-    if (!m_times) return;
-    for (int jogo = 1; jogo <= 14; ++jogo) {
-        for (int t = 0; t < 2; ++t) {
-            QLabel* l = m_linhas[jogo - 1].time[t];
-            const QString nome = m_times->Nome(jogo, t + 1);
-            // Long names are cut to the label; the hover text keeps the whole name.
-            l->setText(l->fontMetrics().elidedText(nome, Qt::ElideRight, LTime));
-            l->setToolTip(nome);
         }
     }
 }

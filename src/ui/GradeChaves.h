@@ -23,7 +23,6 @@ public:
     QLabel* Time(int jogo, int lado) const; // lado 1 (home) or 2 (away)
 
 private:
-    void AtualizaTimes();
     void AtualizaPesos();
 
     Times* m_times;

@@ -3,6 +3,8 @@
 #include <QFrame>
 #include <QLabel>
 
+#include "game/Times.h"
+
 namespace LinhasDoCartao {
 
 namespace {
@@ -51,6 +53,22 @@ QLabel* Time(QWidget* pai, const QString& prefixo, int jogo, int lado, const QRe
     time->setGeometry(area);
     time->setAlignment((lado == 1 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     return time;
+}
+
+void MostraTimes(QObject* vista, const Times* times, std::function<QLabel*(int jogo, int lado)> rotulo) {
+    if (!times) return;
+    const auto mostra = [times, rotulo = std::move(rotulo)] {
+        for (int jogo = 1; jogo <= Times::Jogos; ++jogo) {
+            for (int lado = 1; lado <= 2; ++lado) {
+                QLabel* l = rotulo(jogo, lado);
+                const QString nome = times->Nome(jogo, lado);
+                l->setText(l->fontMetrics().elidedText(nome, Qt::ElideRight, l->width()));
+                l->setToolTip(nome);
+            }
+        }
+    };
+    QObject::connect(times, &Times::timesAlterados, vista, mostra);
+    mostra();
 }
 
 } // namespace LinhasDoCartao

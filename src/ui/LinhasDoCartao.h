@@ -2,8 +2,12 @@
 
 #include <QString>
 
+#include <functional>
+
 class QFrame;
 class QLabel;
+class QObject;
+class Times;
 class QRect;
 class QWidget;
 
@@ -22,5 +26,10 @@ QLabel* Numero(QWidget* pai, int jogo, const QRect& area);
 QFrame* MolduraResultado(QWidget* pai, const QString& prefixo, int jogo, int coluna, const QRect& area);
 // A team label named prefixo + match + "_" + side (TimeChave5_2); the away team is right-aligned.
 QLabel* Time(QWidget* pai, const QString& prefixo, int jogo, int lado, const QRect& area);
+
+// Shows the 28 team names in the labels `rotulo` gives, now and whenever the names change, for as long
+// as `vista` lives: each cut to its label's width, the whole name in the hover text. Nothing without a
+// Times model.
+void MostraTimes(QObject* vista, const Times* times, std::function<QLabel*(int jogo, int lado)> rotulo);
 
 } // namespace LinhasDoCartao

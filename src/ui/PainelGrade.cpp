@@ -1,5 +1,7 @@
 #include "PainelGrade.h"
 
+#include "LinhasDoCartao.h"
+
 #include "CelulaGrade.h"
 
 #include "game/Grade.h"
@@ -89,8 +91,8 @@ PainelGrade::PainelGrade(Grade* grade, Times* times, QWidget* parent)
     }
 
     connect(grade, &Grade::jogoMudou, this, &PainelGrade::AtualizaJogo);
-    if (times) connect(times, &Times::timesAlterados, this, &PainelGrade::AtualizaTimes);
-    AtualizaTimes();
+    LinhasDoCartao::MostraTimes(this, m_times,
+                                [this](int jogo, int lado) { return m_linhas[jogo - 1].time[lado - 1]; });
 }
 
 CelulaGrade* PainelGrade::Celula(int jogo, int coluna) const {
@@ -124,19 +126,6 @@ void PainelGrade::AtualizaJogo(int jogo) {
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, destaque);
         l->setPalette(p);
-    }
-}
-
-void PainelGrade::AtualizaTimes() {
-    if (!m_times) return;
-    for (int jogo = 1; jogo <= Grade::Jogos; ++jogo) {
-        for (int t = 0; t < 2; ++t) {
-            QLabel* l = m_linhas[jogo - 1].time[t];
-            const QString nome = m_times->Nome(jogo, t + 1);
-            // Long names are cut to the label, the whole name stays in the hover text.
-            l->setText(l->fontMetrics().elidedText(nome, Qt::ElideRight, LTime));
-            l->setToolTip(nome);
-        }
     }
 }
 

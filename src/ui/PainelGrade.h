@@ -30,7 +30,6 @@ protected:
 
 private:
     void AtualizaJogo(int jogo);
-    void AtualizaTimes();
 
     Grade* m_grade;
     Times* m_times;

@@ -66,8 +66,8 @@ PercentuaisGrade::PercentuaisGrade(Restricoes* restricoes, Times* times, QWidget
     }
 
     connect(restricoes, &Restricoes::percentualAlterado, this, &PercentuaisGrade::MostraPercentual);
-    if (m_times) connect(m_times, &Times::timesAlterados, this, &PercentuaisGrade::AtualizaTimes);
-    AtualizaTimes();
+    LinhasDoCartao::MostraTimes(this, m_times,
+                                [this](int jogo, int lado) { return m_linhas[jogo - 1].time[lado - 1]; });
 }
 
 QLineEdit* PercentuaisGrade::Percentual(int jogo, int coluna) const {
@@ -116,19 +116,6 @@ void PercentuaisGrade::MarcaInvalido(QLineEdit* edit) {
     QPalette p = palette();
     if (invalido) p.setColor(QPalette::Text, Qt::red);
     edit->setPalette(p);
-}
-
-void PercentuaisGrade::AtualizaTimes() {
-    if (!m_times) return;
-    for (int jogo = 1; jogo <= Restricoes::Jogos; ++jogo) {
-        for (int t = 0; t < 2; ++t) {
-            QLabel* l = m_linhas[jogo - 1].time[t];
-            const QString nome = m_times->Nome(jogo, t + 1);
-            // Long names are cut to the label; the hover text keeps the whole name.
-            l->setText(l->fontMetrics().elidedText(nome, Qt::ElideRight, LTime));
-            l->setToolTip(nome);
-        }
-    }
 }
 
 bool PercentuaisGrade::eventFilter(QObject* objeto, QEvent* evento) {

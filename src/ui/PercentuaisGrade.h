@@ -33,7 +33,6 @@ private:
     void Percentual1_1Exit(int jogo, int coluna);
     void MostraPercentual(int jogo, int coluna, const QString& texto);
     void MarcaInvalido(QLineEdit* edit);
-    void AtualizaTimes();
 
     Restricoes* m_restricoes;
     Times* m_times;

@@ -21,6 +21,7 @@
 #include "TabVolantes.h"
 
 #include "core/ProfileFile.h"
+#include "core/Versao.h"
 #include "documento/Documento.h"
 #include "game/ArquivoJogo.h"
 
@@ -38,7 +39,7 @@
 
 namespace {
 
-const QString Titulo = QStringLiteral("Palpitron 2.7.2");
+const QString Titulo = QStringLiteral("Palpitron ") + VersaoPrograma();
 
 // Where the status line sits under the tabs.
 constexpr int EsquerdaMensagem = 4;

@@ -53,7 +53,7 @@ public:
 
     // Status text beside the progress bar; an empty text gives the bar the whole line again.
     void AtualizaMensagem(const QString& texto);
-    // "Palpitron 2.7.2 - " and the file-name part of `arquivo`.
+    // "Palpitron <version> - " and the file-name part of `arquivo`.
     void AtualizaTitulo(const QString& arquivo);
 
     // The close question: true when the window may close.

@@ -351,13 +351,6 @@ TEST(Filtro, ExistemRestricoes) {
     }
 }
 
-TEST(Filtro, Desconto) {
-    EXPECT_EQ(Filtro::Desconto(8, 1), "87,5%");
-    EXPECT_EQ(Filtro::Desconto(4782969, 4782969), "0,0%");
-    EXPECT_EQ(Filtro::Desconto(10, 0), "100,0%");
-    EXPECT_EQ(Filtro::Desconto(0, 0), "");
-}
-
 // Random settings, groups, exclusions and fixed marks over card lists as users have them (single bets
 // beside cards with doubles and triples, overlapping, repeated, in any order): the fast filter, on one
 // thread and on two, gives exactly the plain procedure's list, and its progress ends at the list's

@@ -99,7 +99,11 @@ TEST(ArquivoJogo, PercentuaisExtremosEntramCorrigidos) {
     EXPECT_EQ(r.somaMinima(), 0 + 0 + 10 + 11 * 30);
     EXPECT_EQ(r.valor(QStringLiteral("PercentualMinimo")), 500);
     EXPECT_EQ(r.valor(QStringLiteral("PercentualMaximo")), r.somaMaxima()); // 2147483647 held to the sum
-    EXPECT_EQ(r.SomaPercentuais(*Cartao::fromLatin1("44444444444444", 14)), 100 + 0 + 100 + 11 * 30);
+    // What the filter adds up for the bet of column "1" everywhere.
+    int soma = 0;
+    for (int jogo = 1; jogo <= 14; ++jogo)
+        soma += Restricoes::ValorPercentual(r.percentual(jogo, 0)).value_or(0);
+    EXPECT_EQ(soma, 100 + 0 + 100 + 11 * 30);
 }
 
 TEST(ArquivoJogo, SecoesEChavesNaOrdemDoArquivo) {

@@ -40,6 +40,8 @@ TEST_F(ContadorTest, TextosDosValores) {
 TEST_F(ContadorTest, ReducaoDasApostasAntes) {
     EXPECT_EQ(Contadores::Reducao(Contador::Quantidade(8), 1).texto(), "87,5%");
     EXPECT_EQ(Contadores::Reducao(Contador::Quantidade(4), 1).texto(), "75,0%");
+    EXPECT_EQ(Contadores::Reducao(Contador::Quantidade(4782969), 4782969).texto(), "0,0%");
+    EXPECT_EQ(Contadores::Reducao(Contador::Quantidade(10), 0).texto(), "100,0%");
     EXPECT_TRUE(Contadores::Reducao(Contador(), 1).vazio());
     EXPECT_TRUE(Contadores::Reducao(Contador::Quantidade(0), 0).vazio());
     // A game file's bets before are read as they always were: trimmed, a whole number.

@@ -205,19 +205,19 @@ TEST(Restricoes, SomasDeNumerosEnormesNaoTransbordam) {
     EXPECT_EQ(r.somaMaxima(), INT_MAX);
     EXPECT_EQ(r.somaMinima(), INT_MIN);
     EXPECT_EQ(r.valor("PercentualMaximo"), INT_MAX);
-    EXPECT_EQ(r.SomaPercentuais(QString("44444444444444")), 14 * 100);
-    EXPECT_EQ(r.SomaPercentuais(QString("22222222222222")), 0);
+    // What the filter reads of each edit.
+    EXPECT_EQ(Restricoes::ValorPercentual(r.percentual(1, 0)), 100);
+    EXPECT_EQ(Restricoes::ValorPercentual(r.percentual(1, 1)), 0);
 }
 
-TEST(Restricoes, SomaPercentuaisDaAposta) {
-    Restricoes r;
-    r.Percentual1_1Change(1, 0, "50");
-    r.Percentual1_1Change(1, 1, "30");
-    r.Percentual1_1Change(14, 2, "25");
-    r.Percentual1_1Change(7, 2, "x");
-    EXPECT_EQ(r.SomaPercentuais(QString("44444444444441")), 75);
-    EXPECT_EQ(r.SomaPercentuais(QString("24444444444444")), 30);
-    EXPECT_EQ(r.SomaPercentuais(*Cartao::fromLatin1("11111111111111", 14)), 25); // "x" counts 0
+// The filter reads each percentage as a whole number from 0 to 100; what is no number counts 0.
+TEST(Restricoes, ValorPercentualDaEdicao) {
+    const struct {
+        const char* texto;
+        int valor;
+    } casos[] = {{"50", 50}, {"", 0}, {"x", 0}, {"-5", 0}, {"250", 100}, {"99999999999999999999", 100}};
+    for (const auto& c : casos)
+        EXPECT_EQ(Restricoes::ValorPercentual(c.texto).value_or(0), c.valor) << c.texto;
 }
 
 TEST(Restricoes, LimpaRestricoes) {
