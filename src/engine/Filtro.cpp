@@ -24,24 +24,34 @@ int Percentual(const QString& texto) {
 Filtro::Filtro(const Restricoes::Valores& r, const std::vector<Grupo>& grupos,
                const std::vector<Cartao>& exclusao, const std::array<int, 14>& fixo)
     : m_metades(Tabela().data()), m_fronteira(Fronteira().data()), m_bordas(BordasCorridas().data()) {
-    // Column counts, longest runs, interruptions, column changes and diagonals share one word.
+    CompilaFaixas(r);
+    if (r.UsarPercentuais) CompilaPercentuais(r);
+    if (r.UsarQuantidadeSeguidas) CompilaSeguidas(r);
+    CompilaChaves(grupos);
+    CompilaExclusao(exclusao);
+    CompilaMarcasFixas(fixo);
+    m_varredura = EscolheVarredura();
+}
+
+Filtro::~Filtro() = default;
+
+// Column counts, longest runs, interruptions, column changes and diagonals share one word: their
+// bounds become the lanes' limits, and bounds no bet can meet reject every bet.
+void Filtro::CompilaFaixas(const Restricoes::Valores& r) {
     Faixas f;
-    if (r.UsarQuantidade) {
+    // A bound of 0 is not applied to the column counts and longest runs.
+    const auto limites = [&](bool usar, int primeiraRaia, const std::array<int, 3>& minimos,
+                             const std::array<int, 3>& maximos) {
+        if (!usar) return;
         for (int c = 0; c < 3; ++c) {
-            // A bound of 0 is not applied.
-            const int menor = r.C[size_t(c)] > 0 ? r.C[size_t(c)] : 0;
-            const int maior = r.A[size_t(c)] > 0 ? r.A[size_t(c)] : 31;
-            f.define(Col1 + c, menor, maior);
+            const int menor = minimos[size_t(c)], maior = maximos[size_t(c)];
+            f.define(primeiraRaia + c, std::max(menor, 0), maior > 0 ? maior : 31);
+            if (menor > JogosAposta || (maior > 0 && menor > maior)) m_rejeitaTudo = true;
         }
-    }
-    if (r.UsarSeguidas) {
-        for (int c = 0; c < 3; ++c) {
-            const int menor = r.D[size_t(c)] > 0 ? r.D[size_t(c)] : 0;
-            const int maior = r.B[size_t(c)] > 0 ? r.B[size_t(c)] : 31;
-            f.define(Seg1 + c, menor, maior);
-        }
-    }
-    auto faixa = [&](bool usar, int raia, int menor, int maior) {
+    };
+    limites(r.UsarQuantidade, Col1, r.C, r.A);
+    limites(r.UsarSeguidas, Seg1, r.D, r.B);
+    const auto faixa = [&](bool usar, int raia, int menor, int maior) {
         if (!usar) return;
         // Bounds no count can meet reject every bet; the lanes cannot hold them.
         if (maior < 0 || maior < menor || menor > JogosAposta) m_rejeitaTudo = true;
@@ -50,177 +60,173 @@ Filtro::Filtro(const Restricoes::Valores& r, const std::vector<Grupo>& grupos,
     faixa(r.UsarInterrupcoes, Interrupcoes, r.IntMin, r.IntMax);
     faixa(r.UsarTrocas, Trocas, r.TrocasMin, r.TrocasMax);
     faixa(r.UsarDiagonais, Diagonais, r.DiagonaisMin, r.DiagonaisMax);
-    if (r.UsarQuantidade) {
-        for (int c = 0; c < 3; ++c)
-            if (r.C[size_t(c)] > JogosAposta || (r.A[size_t(c)] > 0 && r.C[size_t(c)] > r.A[size_t(c)]))
-                m_rejeitaTudo = true;
-    }
-    if (r.UsarSeguidas) {
-        for (int c = 0; c < 3; ++c)
-            if (r.D[size_t(c)] > JogosAposta || (r.B[size_t(c)] > 0 && r.D[size_t(c)] > r.B[size_t(c)]))
-                m_rejeitaTudo = true;
-    }
     m_usaMaioresSeguidas = r.UsarSeguidas;
     m_usaPalavra =
         r.UsarQuantidade || r.UsarSeguidas || r.UsarInterrupcoes || r.UsarTrocas || r.UsarDiagonais;
     m_faixaMinimo = f.minimo;
     m_faixaMaximo = f.maximo;
+}
 
-    if (r.UsarPercentuais) {
-        m_usaPercentuais = true;
-        m_percentualMinimo = r.PercentualMinimo;
-        m_percentualMaximo = r.PercentualMaximo;
-        std::array<std::array<int, 3>, 14> p{};
-        for (int j = 0; j < JogosAposta; ++j)
-            for (int c = 0; c < 3; ++c)
-                p[size_t(j)][size_t(c)] = Percentual(r.Percentual[size_t(j)][size_t(c)]);
-        m_percentualAlta.assign(Total, 0);
-        m_percentualBaixa.assign(Total, 0);
-        for (uint32_t h = 0; h < Total; ++h) {
-            uint32_t x = h;
-            for (int j = MedidasMetades::Jogos - 1; j >= 0; --j, x /= 3) {
-                const int c = RaiaDoTrinario(int(x % 3));
-                m_percentualAlta[h] += p[size_t(j)][size_t(c)];
-                m_percentualBaixa[h] += p[size_t(j + MedidasMetades::Jogos)][size_t(c)];
+// The percentage sum of a bet is the sum of its halves' sums, each read from a table.
+void Filtro::CompilaPercentuais(const Restricoes::Valores& r) {
+    m_usaPercentuais = true;
+    m_percentualMinimo = r.PercentualMinimo;
+    m_percentualMaximo = r.PercentualMaximo;
+    std::array<std::array<int, 3>, 14> p{};
+    for (int j = 0; j < JogosAposta; ++j)
+        for (int c = 0; c < 3; ++c) p[size_t(j)][size_t(c)] = Percentual(r.Percentual[size_t(j)][size_t(c)]);
+    m_percentualAlta.assign(Total, 0);
+    m_percentualBaixa.assign(Total, 0);
+    for (uint32_t h = 0; h < Total; ++h) {
+        const std::array<int, MedidasMetades::Jogos> t = Trinarios(h);
+        for (int j = 0; j < MedidasMetades::Jogos; ++j) {
+            const size_t c = size_t(RaiaDoTrinario(t[size_t(j)]));
+            m_percentualAlta[h] += p[size_t(j)][c];
+            m_percentualBaixa[h] += p[size_t(j + MedidasMetades::Jogos)][c];
+        }
+    }
+}
+
+// Runs by length: the lengths whose limits reject nothing are skipped, and for a bet whose longest
+// run is M nothing is deleted for the lengths L >= M, so there the count is the number of runs of
+// exactly L, read from the histogram of the halves.
+void Filtro::CompilaSeguidas(const Restricoes::Valores& r) {
+    m_seguidas = r.Seguidas;
+    for (int L = 2; L <= 6; ++L) {
+        const TSeguida& s = m_seguidas[size_t(L - 2)];
+        bool livre = true;
+        for (const ASeguida& a : s.ASeguidas)
+            livre = livre && a.Min == 0 && a.Max >= Medidas::MaximoPossivel[size_t(L)];
+        m_seguidaLivre[size_t(L)] = livre;
+        if (!livre && m_menorSeguida == 0) m_menorSeguida = L;
+    }
+    m_usaSeguidas = m_menorSeguida != 0;
+    for (int maior = 0; maior <= JogosAposta; ++maior) {
+        uint64_t minimo = 0, maximo = 0;
+        for (int L = 2; L <= 6; ++L)
+            for (int col = 0; col < 3; ++col) {
+                const ASeguida& a = m_seguidas[size_t(L - 2)].ASeguidas[size_t(col)];
+                const bool verifica = L >= maior && !m_seguidaLivre[size_t(L)];
+                const int sh = RaiaCorrida(L, col) * LarguraCorrida;
+                minimo |= uint64_t(verifica ? std::min<int>(a.Min, 7) : 0) << sh;
+                maximo |= uint64_t(verifica ? std::min<int>(a.Max, 7) : 7) << sh;
             }
-        }
+        m_corridasMinimo[size_t(maior)] = minimo;
+        m_corridasMaximo[size_t(maior)] = maximo;
     }
+}
 
-    if (r.UsarQuantidadeSeguidas) {
-        m_seguidas = r.Seguidas;
-        for (int L = 2; L <= 6; ++L) {
-            const TSeguida& s = m_seguidas[size_t(L - 2)];
-            bool livre = true;
-            for (const ASeguida& a : s.ASeguidas)
-                livre = livre && a.Min == 0 && a.Max >= Medidas::MaximoPossivel[size_t(L)];
-            m_seguidaLivre[size_t(L)] = livre;
-            if (!livre && m_menorSeguida == 0) m_menorSeguida = L;
-        }
-        m_usaSeguidas = m_menorSeguida != 0;
-        // A bet whose longest run is M has nothing deleted for the lengths L >= M: there the count
-        // is the number of runs of exactly L, read from the histogram of the halves.
-        for (int maior = 0; maior <= JogosAposta; ++maior) {
-            uint64_t minimo = 0, maximo = 0;
-            for (int L = 2; L <= 6; ++L)
-                for (int col = 0; col < 3; ++col) {
-                    const ASeguida& a = m_seguidas[size_t(L - 2)].ASeguidas[size_t(col)];
-                    const bool verifica = L >= maior && !m_seguidaLivre[size_t(L)];
-                    const int sh = RaiaCorrida(L, col) * LarguraCorrida;
-                    minimo |= uint64_t(verifica ? std::min<int>(a.Min, 7) : 0) << sh;
-                    maximo |= uint64_t(verifica ? std::min<int>(a.Max, 7) : 7) << sh;
-                }
-            m_corridasMinimo[size_t(maior)] = minimo;
-            m_corridasMaximo[size_t(maior)] = maximo;
-        }
-    }
-
+// The key groups: each key's score of a bet is the sum of its halves' scores, read from tables; when
+// every key's scores fit a small range, the key's verdict of each score is tabled as well.
+void Filtro::CompilaChaves(const std::vector<Grupo>& grupos) {
     const std::vector<GrupoCompilado> compilados = CompilaGrupos(grupos);
-    if (!compilados.empty()) {
-        m_chaves = new Chaves;
-        for (const GrupoCompilado& g : compilados) {
-            Chaves::Grupo cg{int(m_chaves->chaves.size()), 0, g.minimoMargens, g.maximoMargens};
-            for (const ChaveCompilada& k : g.chaves) {
-                Chaves::Chave ck{};
-                ck.aceitaMinimo = k.utilizarMargem ? k.minimoMargem : k.minimoAcertos;
-                ck.aceitaMaximo = k.utilizarMargem ? k.maximoMargem : k.maximoAcertos;
-                ck.minimoAcertos = k.minimoAcertos;
-                ck.maximoAcertos = k.maximoAcertos;
-                ck.minimoMargem = k.minimoMargem;
-                ck.maximoMargem = k.maximoMargem;
-                ck.negativa = k.negativa;
-                ck.margem = k.utilizarMargem;
-                m_chaves->chaves.push_back(ck);
-            }
-            cg.fim = int(m_chaves->chaves.size());
-            m_chaves->grupos.push_back(cg);
+    if (compilados.empty()) return;
+    m_chaves = std::make_unique<Chaves>();
+    std::vector<const ChaveCompilada*> chaves;
+    for (const GrupoCompilado& g : compilados) {
+        if (g.maximoMargens < 0 || g.maximoMargens < g.minimoMargens) m_rejeitaTudo = true;
+        Chaves::Grupo cg{int(m_chaves->chaves.size()), 0, g.minimoMargens, g.maximoMargens};
+        for (const ChaveCompilada& k : g.chaves) {
+            Chaves::Chave ck{};
+            ck.aceitaMinimo = k.utilizarMargem ? k.minimoMargem : k.minimoAcertos;
+            ck.aceitaMaximo = k.utilizarMargem ? k.maximoMargem : k.maximoAcertos;
+            ck.minimoAcertos = k.minimoAcertos;
+            ck.maximoAcertos = k.maximoAcertos;
+            ck.minimoMargem = k.minimoMargem;
+            ck.maximoMargem = k.maximoMargem;
+            ck.negativa = k.negativa;
+            ck.margem = k.utilizarMargem;
+            m_chaves->chaves.push_back(ck);
+            chaves.push_back(&k);
         }
-        const size_t n = m_chaves->chaves.size();
-        m_chaves->alta.assign(n * Total, 0);
-        m_chaves->baixa.assign(n * Total, 0);
-        m_chaves->tabelado = true;
-        std::vector<int> menores;
-        for (const GrupoCompilado& g : compilados) {
-            if (g.maximoMargens < 0 || g.maximoMargens < g.minimoMargens) m_rejeitaTudo = true;
-            for (const ChaveCompilada& ch : g.chaves) {
-                qint64 menor = 0, maior = 0;
-                for (const auto& jogo : ch.pesos) {
-                    menor += *std::min_element(jogo.begin(), jogo.end());
-                    maior += *std::max_element(jogo.begin(), jogo.end());
-                }
-                menores.push_back(int(menor));
-                if (maior - menor > 0xFFFF) m_chaves->tabelado = false;
-            }
-        }
-        if (m_chaves->tabelado) {
-            size_t k = 0;
-            for (const GrupoCompilado& g : compilados)
-                for (const ChaveCompilada& ch : g.chaves) {
-                    qint64 maior = 0;
-                    for (const auto& jogo : ch.pesos) maior += *std::max_element(jogo.begin(), jogo.end());
-                    const Chaves::Chave& c = m_chaves->chaves[k];
-                    const size_t inicio = m_chaves->codigos.size();
-                    m_chaves->codigos.resize(inicio + size_t(maior - menores[k] + 1));
-                    uint32_t* codigo = m_chaves->codigos.data() + inicio;
-                    menores[k] -= int(inicio);
-                    for (size_t i = 0; i < m_chaves->codigos.size() - inicio; ++i) {
-                        const int s = menores[k] + int(inicio + i);
-                        const bool aceita = s >= c.aceitaMinimo && s <= c.aceitaMaximo;
-                        const bool margem = c.margem && ((s >= c.minimoMargem && s < c.minimoAcertos) ||
-                                                         (s > c.maximoAcertos && s <= c.maximoMargem));
-                        codigo[i] = (aceita == c.negativa ? Chaves::Falha : 0) | (margem ? 1 : 0);
-                    }
-                    ++k;
-                }
-        }
-        size_t k = 0;
-        for (const GrupoCompilado& g : compilados)
-            for (const ChaveCompilada& ch : g.chaves) {
-                for (uint32_t h = 0; h < Total; ++h) {
-                    uint32_t x = h;
-                    int a = 0, b = 0;
-                    for (int j = MedidasMetades::Jogos - 1; j >= 0; --j, x /= 3) {
-                        const int c = RaiaDoTrinario(int(x % 3));
-                        a += ch.pesos[size_t(j)][size_t(c)];
-                        b += ch.pesos[size_t(j + MedidasMetades::Jogos)][size_t(c)];
-                    }
-                    m_chaves->alta[k * Total + h] = m_chaves->tabelado ? a - menores[k] : a;
-                    m_chaves->baixa[k * Total + h] = b;
-                }
-                ++k;
-            }
+        cg.fim = int(m_chaves->chaves.size());
+        m_chaves->grupos.push_back(cg);
     }
 
+    // The lowest and highest score each key can give.
+    std::vector<int> menores;
+    std::vector<qint64> maiores;
+    m_chaves->tabelado = true;
+    for (const ChaveCompilada* ch : chaves) {
+        qint64 menor = 0, maior = 0;
+        for (const auto& jogo : ch->pesos) {
+            menor += *std::min_element(jogo.begin(), jogo.end());
+            maior += *std::max_element(jogo.begin(), jogo.end());
+        }
+        menores.push_back(int(menor));
+        maiores.push_back(maior);
+        if (maior - menor > 0xFFFF) m_chaves->tabelado = false;
+    }
+    if (m_chaves->tabelado) TabelaVereditos(menores, maiores);
+
+    const size_t n = chaves.size();
+    m_chaves->alta.assign(n * Total, 0);
+    m_chaves->baixa.assign(n * Total, 0);
+    for (size_t k = 0; k < n; ++k) {
+        for (uint32_t h = 0; h < Total; ++h) {
+            const std::array<int, MedidasMetades::Jogos> t = Trinarios(h);
+            int a = 0, b = 0;
+            for (int j = 0; j < MedidasMetades::Jogos; ++j) {
+                const size_t c = size_t(RaiaDoTrinario(t[size_t(j)]));
+                a += chaves[k]->pesos[size_t(j)][c];
+                b += chaves[k]->pesos[size_t(j + MedidasMetades::Jogos)][c];
+            }
+            m_chaves->alta[k * Total + h] = m_chaves->tabelado ? a - menores[k] : a;
+            m_chaves->baixa[k * Total + h] = b;
+        }
+    }
+}
+
+// Each key's verdict for every score from its lowest to its highest, the tables one after another;
+// `menores` comes back as the offset that turns a key's first-half score into a place in them.
+void Filtro::TabelaVereditos(std::vector<int>& menores, const std::vector<qint64>& maiores) {
+    for (size_t k = 0; k < m_chaves->chaves.size(); ++k) {
+        const Chaves::Chave& c = m_chaves->chaves[k];
+        const size_t inicio = m_chaves->codigos.size();
+        m_chaves->codigos.resize(inicio + size_t(maiores[k] - menores[k] + 1));
+        uint32_t* codigo = m_chaves->codigos.data() + inicio;
+        menores[k] -= int(inicio);
+        for (size_t i = 0; i < m_chaves->codigos.size() - inicio; ++i) {
+            const int s = menores[k] + int(inicio + i);
+            const bool aceita = s >= c.aceitaMinimo && s <= c.aceitaMaximo;
+            const bool margem = c.margem && ((s >= c.minimoMargem && s < c.minimoAcertos) ||
+                                             (s > c.maximoAcertos && s <= c.maximoMargem));
+            codigo[i] = (aceita == c.negativa ? Chaves::Falha : 0) | (margem ? 1 : 0);
+        }
+    }
+}
+
+// The exclusion list as one bit per bet index; a card with doubles or triples equals no single bet.
+void Filtro::CompilaExclusao(const std::vector<Cartao>& exclusao) {
     for (Cartao c : exclusao) {
-        if (!c.aposta()) continue; // a card with doubles or triples equals no single bet
+        if (!c.aposta()) continue;
         if (m_exclusao.empty()) m_exclusao.assign(PalavrasDoMapa, 0);
         const uint32_t i = Aposta::Indice(c);
         m_exclusao[i >> 6] |= uint64_t(1) << (i & 63);
     }
+}
 
+// Survivors are gathered by bet index; with fixed marks the fixed matches are set to the lowest
+// digit, so that survivors differing only there land on one index, in the order of their cards.
+void Filtro::CompilaMarcasFixas(const std::array<int, 14>& fixo) {
     for (int j = 0; j < JogosAposta; ++j) {
         const int d = fixo[size_t(j)] & 7;
         if (!d) continue;
         m_mascaraFixa |= uint64_t(7) << Cartao::Shift(j);
         m_bitsFixos |= uint64_t(d) << Cartao::Shift(j);
     }
-    // Survivors are gathered by bet index; with fixed marks the fixed matches are set to the lowest
-    // digit, so that survivors differing only there land on one index, in the order of their cards.
     m_projecaoAlta.resize(Total);
     m_projecaoBaixa.resize(Total);
     for (uint32_t h = 0; h < Total; ++h) {
-        uint32_t x = h, a = h, b = h, peso = 1;
-        for (int j = MedidasMetades::Jogos - 1; j >= 0; --j, x /= 3, peso *= 3) {
-            const uint32_t t = x % 3;
-            if (fixo[size_t(j)] & 7) a -= t * peso;
-            if (fixo[size_t(j + MedidasMetades::Jogos)] & 7) b -= t * peso;
+        const std::array<int, MedidasMetades::Jogos> t = Trinarios(h);
+        uint32_t a = h, b = h, peso = 1;
+        for (int j = MedidasMetades::Jogos - 1; j >= 0; --j, peso *= 3) {
+            if (fixo[size_t(j)] & 7) a -= uint32_t(t[size_t(j)]) * peso;
+            if (fixo[size_t(j + MedidasMetades::Jogos)] & 7) b -= uint32_t(t[size_t(j)]) * peso;
         }
         m_projecaoAlta[h] = a;
         m_projecaoBaixa[h] = b;
     }
-}
-
-Filtro::~Filtro() {
-    delete m_chaves;
 }
 
 std::optional<std::vector<Cartao>> Filtro::Aplica(const std::vector<Cartao>& cartoes,

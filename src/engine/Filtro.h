@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -70,6 +71,18 @@ private:
     template <size_t... I>
     static constexpr std::array<Varredura, sizeof...(I)> Varreduras(std::index_sequence<I...>);
 
+    // The scan for the tests switched on, chosen once (FiltroVarredura.cpp).
+    Varredura EscolheVarredura() const;
+
+    // The settings compiled into the tables the scans read, one kind of test each.
+    void CompilaFaixas(const Restricoes::Valores& restricoes);
+    void CompilaPercentuais(const Restricoes::Valores& restricoes);
+    void CompilaSeguidas(const Restricoes::Valores& restricoes);
+    void CompilaChaves(const std::vector<Grupo>& grupos);
+    void TabelaVereditos(std::vector<int>& menores, const std::vector<qint64>& maiores);
+    void CompilaExclusao(const std::vector<Cartao>& exclusao);
+    void CompilaMarcasFixas(const std::array<int, 14>& fixo);
+
     struct Chaves;
     struct Trabalho;
     bool passa(uint32_t alta, uint32_t baixa, const int* pontosAlta) const;
@@ -94,9 +107,10 @@ private:
     std::array<bool, 7> m_seguidaLivre{};
     // Bounds on the run-length histogram for the lengths no deletion reaches, by longest run.
     std::array<uint64_t, 15> m_corridasMinimo{}, m_corridasMaximo{};
-    Chaves* m_chaves = nullptr;
+    std::unique_ptr<Chaves> m_chaves;
     std::vector<uint64_t> m_exclusao; // one bit per bet index, empty when nothing is excluded
     uint64_t m_mascaraFixa = 0, m_bitsFixos = 0;
     std::vector<uint32_t> m_projecaoBaixa; // bet index of the second half with fixed matches at 0
     std::vector<uint32_t> m_projecaoAlta;
+    Varredura m_varredura = nullptr;
 };

@@ -211,16 +211,31 @@ void Filtro::varre(uint32_t alta, const uint16_t* baixas, size_t nBaixas, uint64
     }
 }
 
-// Every combination: the longest-run word (none, counts only, with longest runs) × percentages ×
-// keys × exclusion × runs by length.
+namespace {
+
+// Where each test switched on puts a scan in the table of every combination: the longest-run word
+// (none, counts only, with longest runs) times PorPalavra, then one bit for each other test.
+constexpr size_t ComSeguidas = 1, ComExclusao = 2, ComChaves = 4, ComPercentuais = 8, PorPalavra = 16;
+constexpr size_t Combinacoes = 3 * PorPalavra;
+
+} // namespace
+
 template <size_t... I>
 constexpr std::array<Filtro::Varredura, sizeof...(I)> Filtro::Varreduras(std::index_sequence<I...>) {
-    return {&Filtro::varre<int(I / 16), bool(I & 8), bool(I & 4), bool(I & 2), bool(I & 1)>...};
+    return {&Filtro::varre<int(I / PorPalavra), bool(I & ComPercentuais), bool(I & ComChaves),
+                           bool(I & ComExclusao), bool(I & ComSeguidas)>...};
+}
+
+Filtro::Varredura Filtro::EscolheVarredura() const {
+    static constexpr auto varreduras = Varreduras(std::make_index_sequence<Combinacoes>());
+    const size_t palavra = !m_usaPalavra ? 0 : m_usaMaioresSeguidas ? 2 : 1;
+    return varreduras[palavra * PorPalavra + (m_usaPercentuais ? ComPercentuais : size_t(0)) +
+                      (m_chaves ? ComChaves : size_t(0)) + (m_exclusao.empty() ? size_t(0) : ComExclusao) +
+                      (m_usaSeguidas ? ComSeguidas : size_t(0))];
 }
 
 void Filtro::percorre(const Trabalho& t, size_t tarefa, std::vector<uint64_t>& mapa, Lote& lote,
                       const std::atomic<bool>& interromper) const {
-    static constexpr auto varreduras = Varreduras(std::make_index_sequence<48>());
     const Trabalho::Tarefa& tf = t.tarefas[tarefa];
     uint16_t inicio = tf.inicio, fim = tf.fim;
     if (tf.simplesAte) {
@@ -257,9 +272,7 @@ void Filtro::percorre(const Trabalho& t, size_t tarefa, std::vector<uint64_t>& m
     const size_t n = m_chaves ? m_chaves->chaves.size() : 0;
     lote.pontos.resize(n);
     const bool rapido = !m_chaves || m_chaves->tabelado;
-    const int palavra = !m_usaPalavra ? 0 : m_usaMaioresSeguidas ? 2 : 1;
-    const Varredura v = varreduras[size_t(palavra * 16 + (m_usaPercentuais ? 8 : 0) + (m_chaves ? 4 : 0) +
-                                          (m_exclusao.empty() ? 0 : 2) + (m_usaSeguidas ? 1 : 0))];
+    const Varredura v = m_varredura;
     for (size_t ia = inicio; ia < fim; ++ia) {
         if (interromper.load(std::memory_order_relaxed)) return;
         const uint32_t alta = lote.altas[ia];

@@ -180,12 +180,7 @@ const std::array<Metade, Total>& Tabela() {
     static const std::array<Metade, Total> tabela = [] {
         std::array<Metade, Total> tab{};
         for (uint32_t h = 0; h < Total; ++h) {
-            int t[Jogos];
-            uint32_t x = h;
-            for (int j = Jogos - 1; j >= 0; --j) {
-                t[j] = int(x % 3);
-                x /= 3;
-            }
+            const std::array<int, Jogos> t = Trinarios(h);
             Metade& m = tab[h];
             int maior[3] = {0, 0, 0};
             int corrida = 0;

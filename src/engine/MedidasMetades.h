@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 // Precomputed measures of the 3^7 halves of a bet (matches 1 … 7 and 8 … 14), from which the measures
@@ -64,6 +65,13 @@ const std::array<uint64_t, 81>& Fronteira();
 // Base-3 digit of a column lane: '4' (column 1) is digit 2, '2' (X) is 1, '1' (column 2) is 0.
 constexpr int RaiaDoTrinario(int t) {
     return 2 - t;
+}
+
+// The base-3 digits of a half, match by match (the half's first match is [0], the most significant).
+constexpr std::array<int, Jogos> Trinarios(uint32_t metade) {
+    std::array<int, Jogos> t{};
+    for (int j = Jogos - 1; j >= 0; --j, metade /= 3) t[std::size_t(j)] = int(metade % 3);
+    return t;
 }
 
 // The column counts, longest runs, interruptions, column changes and diagonals of a whole bet.
