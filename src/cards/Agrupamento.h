@@ -3,9 +3,14 @@
 #include "ListaCartoes.h"
 #include "ResultadoCartoes.h"
 
+#include <QString>
+
 #include <atomic>
 #include <optional>
 #include <vector>
+
+// The status text of every grouping pass.
+inline const QString AgrupandoVolantes = QStringLiteral("Agrupando Volantes");
 
 // "Agrupar" (AgrupaVolantes): packs the card list into fewer cards by merging two cards that differ
 // at one match only into one card holding both marks there, pass after pass until a pass leaves the

@@ -2,6 +2,8 @@
 
 #include "ResultadoCartoes.h"
 
+#include <QString>
+
 #include <atomic>
 #include <optional>
 #include <vector>
@@ -15,6 +17,9 @@ struct ParametrosApostaMinima {
 
     friend bool operator==(const ParametrosApostaMinima&, const ParametrosApostaMinima&) = default;
 };
+
+// The status text of the widening.
+inline const QString AplicandoApostaMinima = QStringLiteral("Aplicando Aposta Mínima");
 
 // "Aposta Mínima": in card-list order, every card of fewer bets than the minimum gets the chosen
 // column added to its mark at the chosen match, in place; a card that already holds that column

@@ -40,6 +40,8 @@ public:
     void atualizaRiscados();
 
     // --- Changes of the list -------------------------------------------------------------------
+    // Sorting of the list off for good (the minimum bet): the cards and rows stay as they are.
+    void desligaOrdenacao() { m_lista.desligaOrdenacao(); }
     // A whole new list (a card file opened, a command's result) with its rows; the cards take the
     // list's order as the current list would (sorted, or in arrival order once a minimum-bet run has
     // switched sorting off).

@@ -18,6 +18,7 @@ public:
     void Informacao(const QString& texto) override;
     void Aviso(const QString& texto) override;
     void Atencao(const QString& texto) override;
+    std::optional<ParametrosApostaMinima> ApostaMinima() override { return std::nullopt; }
 
     // Errors: a file that could not be read or written. Refusals: what the program's rules refused.
     int erros() const { return m_erros; }

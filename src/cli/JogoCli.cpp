@@ -31,6 +31,7 @@ Interlocutor::Resposta JogoCli::InterlocutorCli::Pergunta(const QString&, bool c
 }
 
 void JogoCli::InterlocutorCli::Erro(const QString& texto) {
+    m_errou = true;
     Cli::Err() << "palpitron-cli: " << texto << '\n';
 }
 
@@ -59,7 +60,7 @@ int JogoCli::Abre(Documento& documento, const QString& arquivoJogo) {
     return documento.AbreJogo(arquivoJogo, false) ? Cli::Ok : Cli::ErroEntrada;
 }
 
-int JogoCli::Executa(Documento& documento, bool (Documento::*comando)()) {
+bool JogoCli::Acompanha(Documento& documento, const std::function<bool()>& inicia) {
     Cli::InstalaCtrlC();
     std::unique_ptr<Cli::Progresso> barra;
     QString fase;
@@ -80,12 +81,16 @@ int JogoCli::Executa(Documento& documento, bool (Documento::*comando)()) {
         if (Cli::Interromper()) documento.Interrompe();
     });
     ctrlC.start(50);
-    const bool iniciado = (documento.*comando)();
+    const bool iniciado = inicia();
     if (iniciado && documento.executando()) espera.exec();
     QObject::disconnect(mensagem);
     QObject::disconnect(progresso);
     barra.reset();
-    if (!iniciado) return Cli::Recusado;
+    return iniciado;
+}
+
+int JogoCli::Executa(Documento& documento, bool (Documento::*comando)()) {
+    if (!Acompanha(documento, [&] { return (documento.*comando)(); })) return Cli::Recusado;
     if (Cli::Interromper() || documento.ultimoDesfecho() == DesfechoGeracao::Interrompida)
         return Cli::Interrompido;
     return Cli::Ok;

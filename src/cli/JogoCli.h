@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 class Contadores;
@@ -35,17 +37,24 @@ int LeOpcoes(const QString& comando, const QStringList& argumentos, int arquivos
 // the command line).
 class InterlocutorCli : public Interlocutor {
 public:
+    // The "Aposta Mínima" dialog's answer, taken from the options.
+    std::optional<ParametrosApostaMinima> apostaMinima;
+
     Resposta Pergunta(const QString&, bool comCancelar) override;
     QString Abrir(const Dialogo&) override { return {}; }
     QString Salvar(const Dialogo&, QString*) override { return {}; }
     void Erro(const QString& texto) override;
     void Informacao(const QString& texto) override;
     void Aviso(const QString& texto) override;
+    std::optional<ParametrosApostaMinima> ApostaMinima() override { return apostaMinima; }
+    // Whether an error was reported.
+    bool errou() const { return m_errou; }
     // Whether a notice was given: the program refused what it was asked.
     bool recusou() const { return m_recusou; }
 
 private:
     bool m_recusou = false;
+    bool m_errou = false;
 };
 
 // The document with the settings of the options, the exclusion list of --exclusao and the game file,
@@ -55,9 +64,11 @@ int Abre(Documento& documento, const InterlocutorCli& interlocutor, const Opcoes
 // Opens a game file alone (no settings, no exclusion list).
 int Abre(Documento& documento, const QString& arquivoJogo);
 
-// Runs one of the document's long commands (GeraVolantes, AplicaRestricoes) to its end, with a
-// progress line on a terminal; Ctrl+C stops it. Cli::Ok, Cli::Recusado after the program's notice, or
-// Cli::Interrompido.
+// Starts one of the document's long commands with `inicia` (true when it started) and waits for its
+// end, with a progress line on a terminal; Ctrl+C stops it. False when it did not start.
+bool Acompanha(Documento& documento, const std::function<bool()>& inicia);
+// Runs one of the document's generation commands (GeraVolantes, AplicaRestricoes) to its end.
+// Cli::Ok, Cli::Recusado after the program's notice, or Cli::Interrompido.
 int Executa(Documento& documento, bool (Documento::*comando)());
 
 // Writes a card list to --saida (standard output when absent). Cli::Ok, Cli::Interrompido after Ctrl+C,

@@ -18,8 +18,12 @@ const QString TextoPerguntaSalvar = QStringLiteral("As modificações não foram
 
 Documento::Documento(QObject* parent)
     : QObject(parent), m_jogo(new Jogo(this)), m_modeloCartoes(new ModeloCartoes(this)),
-      m_conferencia(new ModeloConferencia(this)), m_tarefa(new TarefaAssincrona(this)) {
+      m_conferencia(new ModeloConferencia(this)), m_tarefa(new TarefaAssincrona(this)),
+      m_modeloExclusao(new ModeloCartoes(this)) {
     m_modeloCartoes->setObjectName(QStringLiteral("SLApostas"));
+    m_modeloExclusao->setObjectName(QStringLiteral("ModeloListaExclusao"));
+    // The exclusion list keeps repeated bets.
+    m_modeloExclusao->desligaOrdenacao();
     LigaConferencia();
     connect(m_tarefa, &TarefaAssincrona::mensagem, this, &Documento::mensagem);
     connect(m_tarefa, &TarefaAssincrona::progresso, this, &Documento::progresso);
@@ -29,6 +33,7 @@ Documento::Documento(QObject* parent)
         emit comandoTerminou();
     });
     m_modeloCartoes->setQuantidadeMinimaApostas(m_quantidadeMinimaApostas);
+    m_modeloExclusao->setQuantidadeMinimaApostas(m_quantidadeMinimaApostas);
     connect(m_jogo, &Jogo::modificado, this, [this] { DefineModificado(true); });
     connect(m_jogo, &Jogo::contadoresAlterados, this, &Documento::contadoresAlterados);
 }
@@ -82,6 +87,7 @@ void Documento::DefineQuantidadeMinimaApostas(int quantidade) {
     if (m_quantidadeMinimaApostas == quantidade) return;
     m_quantidadeMinimaApostas = quantidade;
     m_modeloCartoes->setQuantidadeMinimaApostas(quantidade);
+    m_modeloExclusao->setQuantidadeMinimaApostas(quantidade);
     emit quantidadeMinimaApostasAlterada(m_quantidadeMinimaApostas);
 }
 

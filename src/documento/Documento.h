@@ -4,6 +4,7 @@
 #include "TarefaAssincrona.h"
 
 #include "cards/ListaExclusao.h"
+#include "cards/ResultadoCartoes.h"
 #include "core/Cartao.h"
 #include "core/Configuracoes.h"
 #include "engine/Geracao.h"
@@ -177,13 +178,35 @@ public:
     void AtualizaInformacoesCartoes();
     void DefineApostaMinima(bool habilitada);
 
-    // The exclusion list: bets the filter drops whatever the restrictions say; generation takes it
-    // into account.
+    // Sorting of the card list off for good: from now on it keeps cards in arrival order, repeats
+    // included (the minimum bet does this as it starts; palpitron-cli reads a list in file order).
+    void DesligaOrdenacao();
+
+    // --- Grouping, ungrouping and the minimum bet ------------------------------------------------
+    // Long commands over the whole card list; Esc stops them, and a stopped one leaves the list and
+    // the counters as they were. None of them does anything with an empty list. True when it started.
+    bool Agrupar();    // "Agrupar": the "Após Preparação" counters
+    bool Desagrupar(); // "Desagrupar": the "Após Restrições" counters; nothing while Esc is pending
+    // "Aposta Mínima...": sorting off for good, then the dialog; on OK every card under the minimum
+    // is widened at the chosen match and column, and the game counts as changed.
+    bool ApostaMinima();
+
+    // --- The exclusion list ----------------------------------------------------------------------
+    // Bets the filter drops whatever the restrictions say; it is no part of the game file and
+    // survives generation and "Novo". Its model shows it as the card list's model shows the cards.
     const ListaExclusao& listaExclusao() const { return m_listaExclusao; }
-    // Its "Abrir...": the list becomes the file's bets. A file that cannot be read is reported and
-    // changes nothing; one holding a double or a triple is refused with the program's notice and
-    // leaves the list empty. False in both cases.
+    ModeloCartoes* modeloExclusao() const { return m_modeloExclusao; }
+    void AbreExclusao(); // "Abrir...": the dialog, then the file off this thread
+    // The same without the dialog, at once (palpitron-cli): the list becomes the file's bets. A file
+    // that cannot be read is reported and changes nothing; one holding a double or a triple is refused
+    // with the program's notice and leaves the list empty. False in both cases.
     bool AbreListaExclusao(const QString& arquivo);
+    void SalvaExclusaoComo(); // "Salvar Como...": nothing with an empty list
+    void AdicionaExclusao();  // "Adicionar à Lista de Exclusão": the card list, when all single bets
+    void LimpaExclusao();     // "Limpar", "Limpar Lista"
+    // "Excluir" of a row of the exclusion list's model, with its counters recomputed; false when
+    // there is no such row.
+    bool ExcluiExclusao(int linha);
 
     // --- Long commands -------------------------------------------------------------------------
     // They run off the caller's thread through the document's one TarefaAssincrona: the command
@@ -246,6 +269,7 @@ signals:
     // A long command started or ended (its outcome already applied).
     void execucaoAlterada(bool executando);
     void comandoTerminou();
+    // The exclusion list, its counters or its file name changed.
     void listaExclusaoAlterada();
 
 private:
@@ -261,12 +285,29 @@ private:
     void LigaConferencia();
     enum class Comando { Gerar, Aplicar };
     void ExecutaGeracao(Comando comando);
+    // A command over the whole card list: `comando` runs off this thread, then the new list takes the
+    // old one's place with its counters (`preenche`) and the "Aposta Mínima" switch, unless Esc came
+    // first; `modifica` marks the game as changed when it ends.
+    using ComandoSobreCartoes = std::function<std::optional<ResultadoCartoes>(
+        const std::vector<Cartao>& cartoes, int quantidadeMinimaApostas, const std::atomic<bool>& interromper,
+        const ProgressoCartoes& progresso)>;
+    using PreencheContadores = void (*)(const ResultadoCartoes&, double valorAposta, Contadores&);
+    bool ExecutaSobreCartoes(const QString& mensagem, ComandoSobreCartoes comando,
+                             PreencheContadores preenche, bool modifica);
+    // A change of the exclusion list worked out off this thread on a copy of it, which then takes its
+    // place; `muda` returns false when the list stays as it was, and leaves what to show in *informacao
+    // (a notice) or *erro.
+    using MudancaExclusao = std::function<bool(ListaExclusao& lista, QString* informacao, QString* erro)>;
+    void ExecutaExclusao(MudancaExclusao muda);
+    // The exclusion list's model takes the list as it now is.
+    void MostraExclusao();
 
     Jogo* m_jogo;
     ModeloCartoes* m_modeloCartoes;
     ModeloConferencia* m_conferencia;
     TarefaAssincrona* m_tarefa;
     ListaExclusao m_listaExclusao;
+    ModeloCartoes* m_modeloExclusao;
     bool m_interromper = false;
     DesfechoGeracao m_ultimoDesfecho = DesfechoGeracao::Concluida;
     bool m_filtroAplicado = false;

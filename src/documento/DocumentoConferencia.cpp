@@ -18,11 +18,14 @@ const QString TotalizandoApostasVivas = QStringLiteral("Totalizando Quantidade d
 void Documento::LigaConferencia() {
     // Rows are scored as they are painted: one AND and a bit count per visible row, so the list
     // scrolls as fast with a result as without.
+    // The exclusion list is struck out as the card list is.
     const ModeloConferencia* conferencia = m_conferencia;
-    m_modeloCartoes->setQuatorzePontos(
-        [conferencia](Cartao cartao) { return conferencia->resultado().QuatorzePontos(cartao); });
-    connect(m_conferencia, &ModeloConferencia::resultadoAlterado, m_modeloCartoes,
-            &ModeloCartoes::atualizaRiscados);
+    for (ModeloCartoes* modelo : {m_modeloCartoes, m_modeloExclusao}) {
+        modelo->setQuatorzePontos(
+            [conferencia](Cartao cartao) { return conferencia->resultado().QuatorzePontos(cartao); });
+        connect(m_conferencia, &ModeloConferencia::resultadoAlterado, modelo,
+                &ModeloCartoes::atualizaRiscados);
+    }
     connect(m_conferencia, &ModeloConferencia::totalizacaoAlterada, this, [this] {
         if (m_conferencia->totalizacao().melhorPontos() < 0) ++m_totalizacoesLimpas;
     });

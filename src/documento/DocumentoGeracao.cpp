@@ -88,7 +88,7 @@ bool Documento::AbreListaExclusao(const QString& arquivo) {
     if (executando()) return false;
     QString mensagem;
     const ListaExclusao::Abertura abertura = m_listaExclusao.abre(arquivo, &mensagem);
-    emit listaExclusaoAlterada();
+    MostraExclusao();
     switch (abertura) {
     case ListaExclusao::Abertura::Aberta:
         return true;

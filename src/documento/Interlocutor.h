@@ -1,6 +1,10 @@
 #pragma once
 
+#include "cards/ApostaMinima.h"
+
 #include <QString>
+
+#include <optional>
 
 // Whoever drives the document and answers what it asks: the window with its message boxes and file
 // dialogs, palpitron-cli and the tests without a screen. A command that needs an answer asks here at
@@ -33,6 +37,8 @@ public:
     virtual void Aviso(const QString& texto) = 0;
     // A notice with the information icon titled "Atenção" (a print range outside the card list).
     virtual void Atencao(const QString& texto) { Aviso(texto); }
+    // The "Aposta Mínima" dialog: the match, the column and the limit chosen; nothing when cancelled.
+    virtual std::optional<ParametrosApostaMinima> ApostaMinima() = 0;
 };
 
 // The answers of nobody: questions are cancelled, dialogs closed, boxes unseen. A document starts with
@@ -47,4 +53,5 @@ public:
     void Erro(const QString&) override {}
     void Informacao(const QString&) override {}
     void Aviso(const QString&) override {}
+    std::optional<ParametrosApostaMinima> ApostaMinima() override { return std::nullopt; }
 };

@@ -2,6 +2,7 @@
 
 #include "FileDialog.h"
 #include "MessageBox.h"
+#include "TApostaMinima.h"
 
 Interlocutor::Resposta InterlocutorJanela::Pergunta(const QString& texto, bool comCancelar) {
     switch (MessageBox::Pergunta(m_janela, texto, comCancelar)) {
@@ -38,4 +39,8 @@ void InterlocutorJanela::Aviso(const QString& texto) {
 
 void InterlocutorJanela::Atencao(const QString& texto) {
     MessageBox::Informacao(m_janela, texto, QStringLiteral("Atenção"));
+}
+
+std::optional<ParametrosApostaMinima> InterlocutorJanela::ApostaMinima() {
+    return TApostaMinima::Executa(m_janela);
 }

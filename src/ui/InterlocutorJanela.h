@@ -17,6 +17,7 @@ public:
     void Informacao(const QString& texto) override;
     void Aviso(const QString& texto) override;
     void Atencao(const QString& texto) override;
+    std::optional<ParametrosApostaMinima> ApostaMinima() override;
 
 private:
     QWidget* m_janela;

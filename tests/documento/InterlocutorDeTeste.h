@@ -15,6 +15,9 @@ public:
     QStringList arquivosAbrir, arquivosSalvar;
     QStringList perguntas, erros, informacoes, avisos, atencoes;
     QList<Dialogo> dialogos;
+    // Answers of the "Aposta Mínima" dialog; nothing stands for "Cancela".
+    QList<std::optional<ParametrosApostaMinima>> apostasMinimas;
+    int dialogosApostaMinima = 0;
 
     Resposta Pergunta(const QString& texto, bool comCancelar) override {
         perguntas << texto;
@@ -47,8 +50,17 @@ public:
     void Informacao(const QString& texto) override { informacoes << texto; }
     void Aviso(const QString& texto) override { avisos << texto; }
     void Atencao(const QString& texto) override { atencoes << texto; }
+    std::optional<ParametrosApostaMinima> ApostaMinima() override {
+        ++dialogosApostaMinima;
+        if (apostasMinimas.isEmpty()) {
+            ADD_FAILURE() << "unexpected minimum-bet dialog";
+            return std::nullopt;
+        }
+        return apostasMinimas.takeFirst();
+    }
 
     bool respondeuTudo() const {
-        return respostas.isEmpty() && arquivosAbrir.isEmpty() && arquivosSalvar.isEmpty();
+        return respostas.isEmpty() && arquivosAbrir.isEmpty() && arquivosSalvar.isEmpty() &&
+               apostasMinimas.isEmpty();
     }
 };
