@@ -1,7 +1,9 @@
 #include "TabVolantes.h"
 
+#include "DesenhoCartao.h"
 #include "ExecucaoModal.h"
 #include "PainelConferencia.h"
+#include "PainelListaExclusao.h"
 #include "TDistribuicaoPercentual.h"
 #include "TVolante.h"
 #include "VistaCartoes.h"
@@ -14,9 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
-#include <QPainter>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 
 namespace {
 
@@ -32,46 +32,6 @@ QPushButton* Botao(const char* nome, const QString& texto, QWidget* pai, int x, 
     b->setGeometry(x, y, largura, 25);
     return b;
 }
-
-// The card list's look: a fixed-pitch 9-point face, as on the printed cards.
-QFont FonteCartoes() {
-    QFont f(QStringLiteral("Courier New"));
-    f.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
-                   QStringLiteral("DejaVu Sans Mono")});
-    f.setStyleHint(QFont::TypeWriter);
-    f.setPointSize(9);
-    return f;
-}
-
-// Draws a row of the card list: "00001-<card>", red below the minimum, struck out when the card does
-// not score 14 against the result entered, on the selection colour when selected.
-class DesenhoCartao : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        painter->save();
-        const bool selecionado = option.state & QStyle::State_Selected;
-        painter->fillRect(option.rect,
-                          option.palette.color(selecionado ? QPalette::Highlight : QPalette::Base));
-        QFont fonte = option.font;
-        fonte.setStrikeOut(index.data(ModeloCartoes::RiscadoRole).toBool());
-        painter->setFont(fonte);
-        const bool abaixo = index.data(ModeloCartoes::AbaixoDoMinimoRole).toBool();
-        painter->setPen(abaixo ? QColor(Qt::red) : option.palette.color(QPalette::Text));
-        const QFontMetrics medidas(fonte);
-        const int y = option.rect.top() + (option.rect.height() - medidas.height()) / 2;
-        painter->drawText(QRect(option.rect.left() + 1, y, option.rect.width() - 1, medidas.height()),
-                          Qt::AlignLeft | Qt::AlignVCenter, index.data(Qt::DisplayRole).toString());
-        painter->restore();
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
-        const QFontMetrics medidas(option.font);
-        return {medidas.horizontalAdvance(QStringLiteral("00000-00000000000000")) + 4, medidas.height() + 1};
-    }
-};
 
 } // namespace
 
@@ -105,7 +65,7 @@ void TabVolantes::CriaVolantes() {
     m_listCartoes = new VistaCartoes(grupo);
     m_listCartoes->setObjectName(QStringLiteral("ListCartoes"));
     m_listCartoes->setGeometry(6, 22, 194, 232);
-    m_listCartoes->setFont(FonteCartoes());
+    m_listCartoes->setFont(DesenhoCartao::Fonte());
     m_listCartoes->setSelectionMode(QAbstractItemView::SingleSelection);
     m_listCartoes->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_listCartoes->setItemDelegate(new DesenhoCartao(m_listCartoes));
@@ -141,14 +101,14 @@ void TabVolantes::CriaVolantes() {
     m_bAgrupar = Botao("BAgruparVolantes", QStringLiteral("Agrupar"), grupo, 105, 339, 95);
     m_bApostaMinima = Botao("BApostaMinima", QStringLiteral("Aposta Mínima"), grupo, 6, 368, 194);
     m_bApostaMinima->setEnabled(false);
-    // Grouping comes later; until then the button has nothing to do.
-    m_bAgrupar->setEnabled(false);
 
     m_bSalvar->setProperty("tag", 0);
     bSalvarComo->setProperty("tag", 1);
     connect(bAbrir, &QPushButton::clicked, this, &TabVolantes::BAbrirVolantesClick);
     connect(m_bSalvar, &QPushButton::clicked, this, [this] { BSalvarComoVolantesClick(0); });
     connect(bSalvarComo, &QPushButton::clicked, this, [this] { BSalvarComoVolantesClick(1); });
+    connect(m_bAgrupar, &QPushButton::clicked, this, &TabVolantes::BAgruparVolantesClick);
+    connect(m_bApostaMinima, &QPushButton::clicked, this, &TabVolantes::ApostaMinima1Click);
 }
 
 void TabVolantes::CriaPopup() {
@@ -182,8 +142,6 @@ void TabVolantes::CriaPopup() {
 
     m_salvar1->setEnabled(false);
     m_apostaMinima1->setEnabled(false);
-    // Features still to come: grouping and the exclusion list.
-    for (QAction* a : {m_agrupar1, desagrupar, exclusao}) a->setEnabled(false);
 
     connect(abrir, &QAction::triggered, this, &TabVolantes::BAbrirVolantesClick);
     connect(m_salvar1, &QAction::triggered, this, [this] { BSalvarComoVolantesClick(0); });
@@ -192,6 +150,10 @@ void TabVolantes::CriaPopup() {
     connect(adicionar, &QAction::triggered, this, &TabVolantes::AdicionarVolantes1Click);
     connect(distribuicao, &QAction::triggered, this, &TabVolantes::AnalisarDistribuicaoPercentual1Click);
     connect(aplicar, &QAction::triggered, this, &TabVolantes::aplicarRestricoes);
+    connect(m_apostaMinima1, &QAction::triggered, this, &TabVolantes::ApostaMinima1Click);
+    connect(m_agrupar1, &QAction::triggered, this, &TabVolantes::BAgruparVolantesClick);
+    connect(desagrupar, &QAction::triggered, this, &TabVolantes::Desagrupar1Click);
+    connect(exclusao, &QAction::triggered, this, &TabVolantes::AdicionarListadeExcluso1Click);
 }
 
 void TabVolantes::CriaQuadros() {
@@ -209,6 +171,9 @@ void TabVolantes::CriaQuadros() {
     };
     m_quadroExclusao =
         quadro("GroupBoxListaExclusao", "LabelListaExclusao", QStringLiteral("Lista de Exclusão"), 214, 196);
+    m_painelExclusao = new PainelListaExclusao(
+        m_documento, m_quadroExclusao->findChild<QLabel*>(QStringLiteral("LabelListaExclusao")),
+        m_quadroExclusao);
     m_quadroConferencia =
         quadro("GroupBoxConferencia", "LabelConferencia", QStringLiteral("Conferência"), 414, 215);
 
@@ -267,6 +232,23 @@ void TabVolantes::ExcluirVolante1Click() {
 
 void TabVolantes::PopupVolantesPopup() {
     m_excluir1->setEnabled(LinhaSelecionada() >= 0);
+    m_agrupar1->setEnabled(m_modelo->rowCount() > 1);
+}
+
+void TabVolantes::BAgruparVolantesClick() {
+    m_documento->Agrupar();
+}
+
+void TabVolantes::Desagrupar1Click() {
+    m_documento->Desagrupar();
+}
+
+void TabVolantes::ApostaMinima1Click() {
+    m_documento->ApostaMinima();
+}
+
+void TabVolantes::AdicionarListadeExcluso1Click() {
+    m_documento->AdicionaExclusao();
 }
 
 void TabVolantes::SelecionaLinha(int linha) {

@@ -5,6 +5,7 @@
 
 class Documento;
 class ModeloCartoes;
+class PainelListaExclusao;
 class QAction;
 class QGroupBox;
 class QLabel;
@@ -15,8 +16,8 @@ class VistaCartoes;
 class PainelConferencia;
 
 // The " Volantes      " page: the card list ("Volantes Gerados") with its counters, buttons and
-// context menu, the place of the exclusion list and the checking panel ("Conferência"). A view of the
-// document's card list and checking: its commands are the document's.
+// context menu, the exclusion list ("Lista de Exclusão") and the checking panel ("Conferência"). A view of
+// the document's card list and checking: its commands are the document's.
 class TabVolantes : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +30,7 @@ public:
     QPushButton* BApostaMinima() const { return m_bApostaMinima; }
     // Room for the exclusion list and for the checking panel.
     QGroupBox* QuadroListaExclusao() const { return m_quadroExclusao; }
+    PainelListaExclusao* PainelExclusao() const { return m_painelExclusao; }
     QGroupBox* QuadroConferencia() const { return m_quadroConferencia; }
     PainelConferencia* Conferencia() const { return m_conferencia; }
 
@@ -43,6 +45,10 @@ public slots:
     void AdicionarVolantes1Click();
     void ExcluirVolante1Click();
     void PopupVolantesPopup();
+    void BAgruparVolantesClick();
+    void Desagrupar1Click();
+    void ApostaMinima1Click();
+    void AdicionarListadeExcluso1Click();
     // Opens the card viewer on the row; OK puts its card in the row's place.
     void ListCartoesDblClick(const QModelIndex& indice);
     void AnalisarDistribuicaoPercentual1Click();
@@ -74,6 +80,7 @@ private:
     QAction* m_agrupar1 = nullptr;
     QAction* m_excluir1 = nullptr;
     QGroupBox* m_quadroExclusao = nullptr;
+    PainelListaExclusao* m_painelExclusao = nullptr;
     QGroupBox* m_quadroConferencia = nullptr;
     PainelConferencia* m_conferencia = nullptr;
 };
