@@ -83,7 +83,7 @@ TEST_F(VolantesTest, StartsEmptyWithItsButtonsAndMenu) {
     } botoes[] = {{"BAbrirVolantes", "Abrir...", true},
                   {"BSalvarVolantes", "Salvar", false},
                   {"BSalvarComoVolantes", "Salvar Como...", true},
-                  {"BAgruparVolantes", "Agrupar", false},
+                  {"BAgruparVolantes", "Agrupar", true},
                   {"BApostaMinima", "Aposta Mínima", false}};
     for (const auto& b : botoes) {
         QPushButton* botao = Controle<QPushButton>(QLatin1String(b.nome));
@@ -98,13 +98,14 @@ TEST_F(VolantesTest, StartsEmptyWithItsButtonsAndMenu) {
                                    : a->objectName() + (a->isEnabled() ? QString() : QStringLiteral("(x)")));
     }
     EXPECT_EQ(itens, (QStringList{"AbrirVolantes1", "SalvarVolantes1(x)", "SalvarVolantesComo1", "-",
-                                  "ApostaMinima1(x)", "-", "AgruparVolantes1(x)", "Desagrupar1(x)", "-",
-                                  "ExcluirVolante1", "-", "AdicionarVolantes1", "AdicionarListadeExcluso1(x)",
+                                  "ApostaMinima1(x)", "-", "AgruparVolantes1", "Desagrupar1", "-",
+                                  "ExcluirVolante1", "-", "AdicionarVolantes1", "AdicionarListadeExcluso1",
                                   "-", "AnalisarDistribuicaoPercentual1", "-", "AplicarRestries1"}));
     QAction* exportar = Controle<QAction>(QStringLiteral("Exportar1"));
     EXPECT_FALSE(exportar->isVisible());
     volantes->PopupVolantesPopup();
     EXPECT_FALSE(Controle<QAction>(QStringLiteral("ExcluirVolante1"))->isEnabled());
+    EXPECT_FALSE(Controle<QAction>(QStringLiteral("AgruparVolantes1"))->isEnabled());
 }
 
 TEST_F(VolantesTest, OpensACardFileSortedAndCountsIt) {
