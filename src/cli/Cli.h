@@ -100,3 +100,6 @@ int CmdImprimirCaixa(const QStringList& args);
 int CmdImprimirA4(const QStringList& args);
 int CmdImprimirJogo(const QStringList& args);
 int CmdAtualizar(const QStringList& args);
+int CmdAgrupar(const QStringList& args);
+int CmdDesagrupar(const QStringList& args);
+int CmdApostaMinima(const QStringList& args);

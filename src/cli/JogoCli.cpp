@@ -31,7 +31,6 @@ Interlocutor::Resposta JogoCli::InterlocutorCli::Pergunta(const QString&, bool c
 }
 
 void JogoCli::InterlocutorCli::Erro(const QString& texto) {
-    m_errou = true;
     Cli::Err() << "palpitron-cli: " << texto << '\n';
 }
 

@@ -47,14 +47,11 @@ public:
     void Informacao(const QString& texto) override;
     void Aviso(const QString& texto) override;
     std::optional<ParametrosApostaMinima> ApostaMinima() override { return apostaMinima; }
-    // Whether an error was reported.
-    bool errou() const { return m_errou; }
     // Whether a notice was given: the program refused what it was asked.
     bool recusou() const { return m_recusou; }
 
 private:
     bool m_recusou = false;
-    bool m_errou = false;
 };
 
 // The document with the settings of the options, the exclusion list of --exclusao and the game file,
