@@ -1,7 +1,6 @@
 // Any bytes as a keys file (".chv"), through the program's own reader: only the keys the file holds
-// are made, whatever count it declares; choosing each key applies the editor's clamps without
-// overflow; saving and reading settle on one save; the filter agrees with the plain
-// procedure on the keys read.
+// are made, whatever count it declares; choosing keys applies the editor's clamps without overflow;
+// saving and reading settle on one save; the filter agrees with the plain procedure on the keys read.
 #include "FuzzComum.h"
 
 #include "core/ProfileFile.h"

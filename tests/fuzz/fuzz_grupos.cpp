@@ -1,7 +1,7 @@
 // Any bytes as a groups file (".grc"), through the program's own reader: only the groups and keys the
 // file holds are made, whatever counts it declares; choosing keys applies the editor's clamps without
-// overflow; saving and reading settle on one save; the filter agrees with the
-// plain procedure on the keys read.
+// overflow; saving and reading settle on one save; the filter agrees with the plain procedure on the
+// keys read.
 #include "FuzzComum.h"
 
 #include "core/ProfileFile.h"
@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     FuzzComum::ComparaFiltro(Restricoes::Valores{}, grupos.grupos(), bytes);
 
-    // The editor on what was read: every group and key chosen in turn, a weight stepped.
+    // The editor on what was read: the first groups and keys chosen in turn, a weight stepped.
     for (int i = 0; i < int(grupos.grupos().size()) && i < 4; ++i) {
         grupos.SelecionaGrupo(i);
         grupos.SetMaximoMargens(grupos.grupoAtual()->maximoMargens());
