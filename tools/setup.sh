@@ -24,6 +24,8 @@ fi
 
 BUILD_DIR=${BUILD_DIR:-build}
 if [ ! -f "$BUILD_DIR/build.ninja" ]; then
-    cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release
+    # PALPITRON_CMAKE_ARGS: what a special build (test.sh --asan) sets; later -D options win.
+    # shellcheck disable=SC2086
+    cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release ${PALPITRON_CMAKE_ARGS:-}
 fi
 cmake --build "$BUILD_DIR" "$@"

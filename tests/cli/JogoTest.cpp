@@ -242,7 +242,8 @@ TEST(JogoCli, RecusasEErros) {
 TEST(JogoCli, ArquivoQueNaoEJogoMostraJogoVazio) {
     QTemporaryDir dir;
     const QString lixo = dir.filePath(QStringLiteral("lixo.jgo"));
-    Escreve(lixo, QByteArray("\x00\x01\x02 nada disso \xff", 18));
+    static const char bytes[] = "\x00\x01\x02 nada disso \xff";
+    Escreve(lixo, QByteArray(bytes, sizeof bytes - 1));
     const Execucao e = Executa({"estado", lixo});
     ASSERT_EQ(e.status, 0) << e.err.toStdString();
     const QJsonObject o = QJsonDocument::fromJson(e.out).object();

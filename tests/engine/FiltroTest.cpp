@@ -289,9 +289,10 @@ TEST(Filtro, ApostasSimplesAoLadoDeCartoes) {
         std::vector<Cartao> cartoes;
         for (const char* l : linhas) cartoes.push_back(C(l));
         SCOPED_TRACE(Textos(cartoes).join(' ').toStdString());
-        for (const Valores* v : {&todas, &trocas})
-            for (int threads : {1, 2})
-                EXPECT_EQ(Textos(Rapido(cartoes, *v, {}, {}, {}, threads)), Texto(cartoes, *v));
+        for (const Valores* v : {&todas, &trocas}) {
+            const QStringList esperado = Texto(cartoes, *v);
+            for (int threads : {1, 2}) EXPECT_EQ(Textos(Rapido(cartoes, *v, {}, {}, {}, threads)), esperado);
+        }
     }
     EXPECT_EQ(Textos(Rapido({C("11111111111111"), C("17111111111111")}, todas)),
               QStringList({"11111111111111", "12111111111111", "14111111111111"}));

@@ -35,10 +35,13 @@ Restricoes::Valores SorteioFiltro::ajustes() {
         }
     for (auto& linha : v.Percentual)
         for (QString& t : linha) {
+            // A hand-edited file may hold any integer there, the largest ones too; each counts as
+            // held to 0 … 100.
+            static constexpr int extremos[] = {-10, 1000, 2147483647, -2147483647 - 1};
             const int k = entre(0, 14);
             t = k == 0   ? QString()
                 : k == 1 ? QStringLiteral("x")
-                : k == 2 ? QString::number(moeda(50) ? -10 : 1000)
+                : k == 2 ? QString::number(extremos[entre(0, 3)])
                          : QString::number(entre(0, 100));
         }
     v.PercentualMinimo = moeda(5) ? -50 : entre(0, 400);
