@@ -1,5 +1,6 @@
 #include "Cli.h"
 #include "JogoCli.h"
+#include "core/Loteca.h"
 
 #include "documento/Documento.h"
 #include "game/Grade.h"
@@ -57,8 +58,6 @@ public:
     }
 };
 
-const char* const Colunas[3] = {"1", "X", "2"};
-
 QStringList Membros(const Jogo& jogo) {
     const Grade& g = jogo.grade();
     const Times& t = jogo.times();
@@ -69,7 +68,7 @@ QStringList Membros(const Jogo& jogo) {
         for (int c = 0; c < Grade::Colunas; ++c) {
             const QChar letra = g.letra(n, c);
             m << Json::Membro(
-                QStringLiteral("C%1_%2").arg(QLatin1String(Colunas[c])).arg(n),
+                QStringLiteral("C%1_%2").arg(Loteca::NomeColuna(c)).arg(n),
                 Json::Objeto({Json::Membro(QStringLiteral("marcada"), Json::Logico(g.marcada(n, c))),
                               Json::Membro(QStringLiteral("fixa"), Json::Logico(g.fixa(n, c))),
                               Json::Membro(QStringLiteral("letra"),
@@ -107,7 +106,7 @@ QStringList Membros(const Jogo& jogo) {
     }
     for (int n = 1; n <= Restricoes::Jogos; ++n)
         for (int c = 0; c < Restricoes::Colunas; ++c)
-            m << Json::Membro(QStringLiteral("Percentual%1_%2").arg(n).arg(QLatin1String(Colunas[c])),
+            m << Json::Membro(QStringLiteral("Percentual%1_%2").arg(n).arg(Loteca::NomeColuna(c)),
                               Json::Texto(r.percentual(n, c)));
     const QStringList itens = Restricoes::ItensComboSeguidas();
     for (int item = 1; item <= Restricoes::ItensSeguidas; ++item) {

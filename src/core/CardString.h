@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Loteca.h"
+
 #include <QString>
 
 // Card strings: 14 mark digits '1'..'7', one per match; a digit's value is a set of columns
@@ -7,7 +9,7 @@
 // packed form of Cartao.h.
 namespace CardString {
 
-constexpr int Jogos = 14;
+constexpr int Jogos = Loteca::Jogos;
 
 // Bets a mark digit stands for: '1', '2', '4' give 1, '7' gives 3, anything else 2.
 int BetsOfDigit(QChar digit);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Loteca.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -13,7 +15,7 @@
 // 2 = column X, 1 = column 2), match 1 in the highest bits. Integer order is therefore the text order
 // of card strings, and the union of two cards is a bitwise OR.
 struct Cartao {
-    static constexpr int Jogos = 14;
+    static constexpr int Jogos = Loteca::Jogos;
     uint64_t bits = 0;
 
     static constexpr int Shift(int jogo) { return 3 * (Jogos - 1 - jogo); } // jogo counted from 0

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Cartao.h"
+#include "core/Loteca.h"
 
 #include <QObject>
 #include <QString>
@@ -21,7 +22,7 @@ class Resultados : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int Jogos = 14;
+    static constexpr int Jogos = Loteca::Jogos;
 
     struct Linha {
         QString texto;        // as in the file

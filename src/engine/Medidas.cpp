@@ -1,4 +1,5 @@
 #include "Medidas.h"
+#include "core/Loteca.h"
 
 #include "MedidasCorridas.h"
 #include "MedidasMetades.h"
@@ -7,7 +8,7 @@
 
 namespace {
 
-constexpr int Jogos = 14;
+constexpr int Jogos = Loteca::Jogos;
 const QChar Caracteres[3] = {QLatin1Char('4'), QLatin1Char('2'), QLatin1Char('1')}; // column 1, X, 2
 
 int ColunaDoCaractere(QChar c) {

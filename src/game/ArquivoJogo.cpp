@@ -1,4 +1,5 @@
 #include "ArquivoJogo.h"
+#include "core/Loteca.h"
 
 #include "Grade.h"
 #include "Jogo.h"
@@ -15,11 +16,9 @@
 
 namespace {
 
-const char* const ColunasCelula[3] = {"1", "X", "2"};
-
 // The cells' names, which are also their keys in "Marcas", "Marcas Fixas" and "Chaves".
 QString Celula(int jogo, int coluna) {
-    return QStringLiteral("C%1_%2").arg(QLatin1String(ColunasCelula[coluna])).arg(jogo);
+    return QStringLiteral("C%1_%2").arg(Loteca::NomeColuna(coluna)).arg(jogo);
 }
 
 QString ChaveTime(int jogo, int coluna) {
@@ -27,7 +26,7 @@ QString ChaveTime(int jogo, int coluna) {
 }
 
 QString ChavePercentual(int jogo, int coluna) {
-    return QStringLiteral("Percentual %1 Coluna %2").arg(jogo).arg(QLatin1String(ColunasCelula[coluna]));
+    return QStringLiteral("Percentual %1 Coluna %2").arg(jogo).arg(Loteca::NomeColuna(coluna));
 }
 
 QString ChaveCorJogo(int jogo) {
@@ -39,7 +38,7 @@ QString ChaveSeguida(int item, bool maximo, int coluna) {
     return QStringLiteral("%1 Seguidas - %2 Coluna %3")
         .arg(item + 1)
         .arg(maximo ? QStringLiteral("Max") : QStringLiteral("Min"))
-        .arg(QLatin1String(ColunasCelula[coluna]));
+        .arg(Loteca::NomeColuna(coluna));
 }
 
 // The twelve quantity and run bounds in the file's order: maximums before minimums.

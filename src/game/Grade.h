@@ -2,6 +2,7 @@
 
 #include "EntradaGeracao.h"
 #include "core/Cartao.h"
+#include "core/Loteca.h"
 
 #include <QChar>
 #include <QObject>
@@ -21,7 +22,7 @@ class Grade : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int Jogos = 14;
+    static constexpr int Jogos = Loteca::Jogos;
     static constexpr int Colunas = 3;
     static constexpr int Letras = 7;
 

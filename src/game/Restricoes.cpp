@@ -1,4 +1,5 @@
 #include "Restricoes.h"
+#include "core/Loteca.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -336,11 +337,10 @@ QString Restricoes::dica(const QString& nome) const {
 void Restricoes::LimpaRestricoes() {
     const Valores padrao;
     for (int c = 0; c < Colunas; ++c) {
-        static const char* const col[3] = {"1", "X", "2"};
-        atribui(QStringLiteral("C") + col[c], &m_v.C[size_t(c)], padrao.C[size_t(c)]);
-        atribui(QStringLiteral("A") + col[c], &m_v.A[size_t(c)], padrao.A[size_t(c)]);
-        atribui(QStringLiteral("D") + col[c], &m_v.D[size_t(c)], padrao.D[size_t(c)]);
-        atribui(QStringLiteral("B") + col[c], &m_v.B[size_t(c)], padrao.B[size_t(c)]);
+        atribui(QStringLiteral("C") + Loteca::NomeColuna(c), &m_v.C[size_t(c)], padrao.C[size_t(c)]);
+        atribui(QStringLiteral("A") + Loteca::NomeColuna(c), &m_v.A[size_t(c)], padrao.A[size_t(c)]);
+        atribui(QStringLiteral("D") + Loteca::NomeColuna(c), &m_v.D[size_t(c)], padrao.D[size_t(c)]);
+        atribui(QStringLiteral("B") + Loteca::NomeColuna(c), &m_v.B[size_t(c)], padrao.B[size_t(c)]);
     }
     atribui(QStringLiteral("IntMin"), &m_v.IntMin, padrao.IntMin);
     atribui(QStringLiteral("IntMax"), &m_v.IntMax, padrao.IntMax);

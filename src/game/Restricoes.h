@@ -2,6 +2,7 @@
 
 #include "Seguidas.h"
 #include "core/Cartao.h"
+#include "core/Loteca.h"
 
 #include <QObject>
 #include <QString>
@@ -21,7 +22,7 @@ class Restricoes : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int Jogos = 14;
+    static constexpr int Jogos = Loteca::Jogos;
     static constexpr int Colunas = 3;
     static constexpr int ItensSeguidas = 5; // ComboSeguidas items 1 … 5: run lengths 2 … 6
 

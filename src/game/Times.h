@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Loteca.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -13,7 +15,7 @@ class Times : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int Jogos = 14;
+    static constexpr int Jogos = Loteca::Jogos;
     static constexpr int Quantidade = 2 * Jogos;
 
     explicit Times(QObject* parent = nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Cartao.h"
+#include "core/Loteca.h"
 
 #include <QString>
 
@@ -14,7 +15,7 @@
 // and 1. Matches are counted 0 … 13 here; the marks text counts them 1 … 14.
 class Chave {
 public:
-    static constexpr int Jogos = 14;
+    static constexpr int Jogos = Loteca::Jogos;
     static constexpr int Colunas = 3;
     // Weights beyond this size are not weights a user could have meant; a token carrying one is
     // ignored so that sums of 14 matches can never overflow.

@@ -1,4 +1,5 @@
 #include "ConteudoJogo.h"
+#include "core/Loteca.h"
 
 #include "TextoValor.h"
 
@@ -17,7 +18,6 @@ namespace {
 // One line per column that has a limit: " Mínimo de n  e  Máximo de m", trimmed, after the prefix.
 void Limites(QStringList& info, const QString& prefixo, const std::array<int, 3>& minimos,
              const std::array<int, 3>& maximos, bool* escreveu) {
-    static const char* const colunas[3] = {"1", "X", "2"};
     for (size_t k = 0; k < 3; ++k) {
         QString texto;
         if (minimos[k] > 0) texto += QStringLiteral(" Mínimo de %1  ").arg(minimos[k]);
@@ -26,7 +26,7 @@ void Limites(QStringList& info, const QString& prefixo, const std::array<int, 3>
             texto += QStringLiteral(" Máximo de %1").arg(maximos[k]);
         }
         if (texto.isEmpty()) continue;
-        info << prefixo + QLatin1String(colunas[k]) + QStringLiteral(": ") + TrimText(texto);
+        info << prefixo + Loteca::NomeColuna(k) + QStringLiteral(": ") + TrimText(texto);
         *escreveu = true;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Loteca.h"
 #include "game/Restricoes.h"
 
 #include <QString>
@@ -17,7 +18,7 @@ struct ConfigImpressaoJogo;
 // What one copy of the game printout shows: the game's name, the 14 matches with their teams, marks
 // and key letters, the information lines and the footer.
 struct ConteudoJogo {
-    static constexpr int Jogos = 14;
+    static constexpr int Jogos = Loteca::Jogos;
 
     struct Linha {
         std::array<bool, 3> Marcada{}; // columns 1, X, 2

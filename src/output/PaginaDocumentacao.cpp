@@ -1,4 +1,5 @@
 #include "PaginaDocumentacao.h"
+#include "core/Loteca.h"
 
 #include "Documentacao.h"
 
@@ -231,10 +232,9 @@ void PaginaDocumentacao::TabelaColunas(QStringList& l, const Jogo& jogo) const {
           << QStringLiteral("<td width=\"140\" align=\"center\"") + info + u'>' +
                  Informacao(QString::number(maximo)) + QStringLiteral("</td>");
     };
-    static const char* const nomes[3] = {"1", "X", "2"};
     for (size_t c = 0; c < 3; ++c) {
         l << QStringLiteral("<tr>")
-          << QStringLiteral("<td width=\"118\"") + titulo + u'>' + Titulo(QLatin1String(nomes[c])) +
+          << QStringLiteral("<td width=\"118\"") + titulo + u'>' + Titulo(Loteca::NomeColuna(c)) +
                  QStringLiteral("</td>");
         if (r.UsarQuantidade) valores(r.C[c], r.A[c]);
         if (r.UsarSeguidas) valores(r.D[c], r.B[c]);

@@ -1,4 +1,5 @@
 #include "BarrasDistribuicao.h"
+#include "core/Loteca.h"
 
 #include <QPainter>
 
@@ -7,7 +8,6 @@ namespace {
 constexpr int Margem = 6;
 constexpr int LarguraBarraMinima = 150;
 constexpr int LarguraBarraPreferida = 260;
-const char* const Colunas[3] = {"1", "X", "2"};
 
 // Width of one of the three number columns beside a bar.
 int LarguraNumero(const QFontMetrics& m) {
@@ -61,7 +61,7 @@ void BarrasDistribuicao::paintEvent(QPaintEvent*) {
         const QRect quadrado(x, Margem + (altura - 10) / 2, 10, 10);
         p.fillRect(quadrado, Cor(c));
         p.setPen(texto);
-        const QString nome = QLatin1String(Colunas[c]);
+        const QString nome = Loteca::NomeColuna(c);
         p.drawText(QRect(quadrado.right() + 4, Margem, m.horizontalAdvance(nome) + 2, altura),
                    Qt::AlignVCenter, nome);
         x = quadrado.right() + 4 + m.horizontalAdvance(nome) + 14;

@@ -1,4 +1,5 @@
 #include "GradeChaves.h"
+#include "core/Loteca.h"
 
 #include "CelulaChave.h"
 #include "LinhasDoCartao.h"
@@ -30,7 +31,7 @@ GradeChaves::GradeChaves(GruposDeChaves* grupos, Grade* grade, Times* times, QWi
 
     LinhasDoCartao::CabecalhoColunas(this, XResultado, LResultado, YCabecalho);
 
-    for (int jogo = 1; jogo <= 14; ++jogo) {
+    for (int jogo = 1; jogo <= Loteca::Jogos; ++jogo) {
         Linha& linha = m_linhas[jogo - 1];
         const int y = YPrimeiraLinha + (jogo - 1) * Passo;
         LinhasDoCartao::Numero(this, jogo, QRect(XNumero, y, LNumero, 22));

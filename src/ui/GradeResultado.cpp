@@ -1,4 +1,5 @@
 #include "ui/GradeResultado.h"
+#include "core/Loteca.h"
 
 #include "core/StringLib.h"
 #include "draws/Estatisticas.h"
@@ -11,8 +12,6 @@ namespace {
 constexpr int XNumero = 10, XCelulas = 32, LCelula = 18, ACelula = 12, PassoCelula = 20;
 constexpr int YCelulas = 34, PassoJogo = 14;
 constexpr int XMedidas = 106;
-
-const char* const Sufixos[3] = {"1", "X", "2"};
 
 QLabel* Rotulo(QWidget* pai, const QString& texto, int x, int y, int largura,
                Qt::Alignment alinhamento = Qt::AlignCenter) {
@@ -31,13 +30,13 @@ QColor Cor(bool preta) {
 GradeResultado::GradeResultado(QWidget* parent) : QGroupBox(QStringLiteral("Resultado"), parent) {
     setObjectName(QStringLiteral("GroupBoxResultado"));
     for (int c = 0; c < 3; ++c)
-        Rotulo(this, QLatin1String(Sufixos[c]), XCelulas + c * PassoCelula, YCelulas - 17, LCelula);
+        Rotulo(this, Loteca::NomeColuna(c), XCelulas + c * PassoCelula, YCelulas - 17, LCelula);
     for (int j = 1; j <= Resultados::Jogos; ++j) {
         const int y = YCelulas + (j - 1) * PassoJogo;
         Rotulo(this, QString::number(j), XNumero, y - 2, 18, Qt::AlignRight | Qt::AlignVCenter);
         for (int c = 0; c < 3; ++c) {
             auto* f = new QFrame(this);
-            f->setObjectName(QStringLiteral("A%1_%2").arg(QLatin1String(Sufixos[c])).arg(j));
+            f->setObjectName(QStringLiteral("A%1_%2").arg(Loteca::NomeColuna(c)).arg(j));
             f->setGeometry(XCelulas + c * PassoCelula, y, LCelula, ACelula);
             f->setFrameStyle(QFrame::Box | QFrame::Plain);
             f->setAutoFillBackground(true);
@@ -49,7 +48,7 @@ GradeResultado::GradeResultado(QWidget* parent) : QGroupBox(QStringLiteral("Resu
     const char* const nomes[9] = {"Total1",    "Seguidas1",    "TotalX", "SeguidasX", "Total2",
                                   "Seguidas2", "Interrupcoes", "Trocas", "Diagonais"};
     for (int c = 0; c < 3; ++c)
-        Rotulo(this, QLatin1String(Sufixos[c]), XMedidas + 64 + c * 26, YCelulas - 17, 24);
+        Rotulo(this, Loteca::NomeColuna(c), XMedidas + 64 + c * 26, YCelulas - 17, 24);
     Rotulo(this, QStringLiteral("Quantidade"), XMedidas, YCelulas, 64, Qt::AlignLeft | Qt::AlignVCenter);
     Rotulo(this, QStringLiteral("Seguidas"), XMedidas, YCelulas + 20, 64, Qt::AlignLeft | Qt::AlignVCenter);
     const QString outras[3] = {QStringLiteral("Interrupções"), QStringLiteral("Trocas de Coluna"),

@@ -1,4 +1,5 @@
 #include "LinhasDoCartao.h"
+#include "core/Loteca.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -18,8 +19,7 @@ QFont Negrito(const QWidget* pai) {
 } // namespace
 
 QLatin1String SufixoColuna(int coluna) {
-    static const char* const Sufixos[3] = {"1", "X", "2"};
-    return QLatin1String(Sufixos[coluna]);
+    return Loteca::NomeColuna(coluna);
 }
 
 void CabecalhoColunas(QWidget* pai, const int (&x)[3], int largura, int y) {

@@ -1,4 +1,5 @@
 #include "PainelGrade.h"
+#include "core/Loteca.h"
 
 #include "LinhasDoCartao.h"
 
@@ -24,8 +25,6 @@ constexpr int YCabecalho = 3;
 constexpr int YPrimeiraLinha = 21;
 constexpr int Passo = 24;
 
-const char* const SufixoColuna[3] = {"1", "X", "2"};
-
 } // namespace
 
 QColor PainelGrade::Cor(int valor) {
@@ -48,7 +47,7 @@ PainelGrade::PainelGrade(Grade* grade, Times* times, QWidget* parent)
         l->setGeometry(x, YCabecalho, largura, 16);
         return l;
     };
-    for (int c = 0; c < 3; ++c) cabecalho(QLatin1String(SufixoColuna[c]), XResultado[c], 28);
+    for (int c = 0; c < 3; ++c) cabecalho(Loteca::NomeColuna(c), XResultado[c], 28);
     cabecalho(QStringLiteral("SDT"), XTipo, 31);
 
     for (int jogo = 1; jogo <= Grade::Jogos; ++jogo) {
@@ -66,8 +65,8 @@ PainelGrade::PainelGrade(Grade* grade, Times* times, QWidget* parent)
 
         for (int c = 0; c < 3; ++c) {
             auto* moldura = new QFrame(this);
-            moldura->setObjectName(QStringLiteral("PResultado") + QLatin1String(SufixoColuna[c]) +
-                                   QLatin1Char('_') + n);
+            moldura->setObjectName(QStringLiteral("PResultado") + Loteca::NomeColuna(c) + QLatin1Char('_') +
+                                   n);
             moldura->setGeometry(XResultado[c], y, 28, 22);
             moldura->setAutoFillBackground(true);
             linha.resultado[c] = moldura;

@@ -1,4 +1,5 @@
 #include "ui/TApostaMinima.h"
+#include "core/Loteca.h"
 
 #include "ui/CelulaColuna.h"
 #include "ui/ExecucaoModal.h"
@@ -27,7 +28,7 @@ TApostaMinima::TApostaMinima(QWidget* parent) : QDialog(parent) {
     grade->addWidget(rotuloJogo, 0, 0);
     m_jogo = new QComboBox(this);
     m_jogo->setObjectName(QStringLiteral("Jogo"));
-    for (int jogo = 1; jogo <= 14; ++jogo) m_jogo->addItem(QString::number(jogo));
+    for (int jogo = 1; jogo <= Loteca::Jogos; ++jogo) m_jogo->addItem(QString::number(jogo));
     m_jogo->setCurrentIndex(-1);
     m_jogo->setFixedWidth(50);
     grade->addWidget(m_jogo, 1, 0);
@@ -108,7 +109,7 @@ std::optional<ParametrosApostaMinima> TApostaMinima::Valores() const {
 }
 
 void TApostaMinima::DefineValores(const ParametrosApostaMinima& v) {
-    m_jogo->setCurrentIndex(v.jogo >= 1 && v.jogo <= 14 ? v.jogo - 1 : -1);
+    m_jogo->setCurrentIndex(v.jogo >= 1 && v.jogo <= Loteca::Jogos ? v.jogo - 1 : -1);
     m_tag = 0;
     for (CelulaColuna* c : m_celulas) {
         c->DefinePreta(c->Tag() == v.coluna);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Loteca.h"
+
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -16,7 +18,7 @@ class TJogos : public QDialog {
     Q_OBJECT
 
 public:
-    static constexpr int Jogos = 14;
+    static constexpr int Jogos = Loteca::Jogos;
 
     explicit TJogos(QWidget* parent = nullptr);
 

@@ -1,4 +1,5 @@
 #include "TabColunagem.h"
+#include "core/Loteca.h"
 
 #include "DefineSemEvento.h"
 #include "PercentuaisGrade.h"
@@ -28,8 +29,6 @@ constexpr int XRotulo = 10;
 constexpr int XBloco[2] = {56, 180};
 constexpr int LEdicao = 40, XA = 42, XMaximo = 56;
 constexpr int AEdicao = 21;
-
-const char* const SufixoColuna[3] = {"1", "X", "2"};
 
 QLabel* Rotulo(QWidget* pai, const QString& texto, int x, int y, int largura = 12) {
     auto* l = new QLabel(texto, pai);
@@ -114,7 +113,7 @@ void TabColunagem::CriaColunas(QWidget* pai) {
     static const char* const Maximos[2] = {"A", "B"};
     for (int c = 0; c < 3; ++c) {
         const int y = 32 + c * 24;
-        const QString sufixo = QLatin1String(SufixoColuna[c]);
+        const QString sufixo = Loteca::NomeColuna(c);
         Rotulo(g, QStringLiteral("Col. ") + sufixo, XRotulo, y, 40);
         for (int b = 0; b < 2; ++b) {
             Edicao(g, QLatin1String(Minimos[b]) + sufixo, XBloco[b], y);
@@ -145,7 +144,7 @@ void TabColunagem::CriaSeguidas(QWidget* pai) {
     connect(m_comboSeguidas, &QComboBox::currentIndexChanged, this, &TabColunagem::ComboSeguidasChange);
     for (int c = 0; c < 3; ++c) {
         const int y = 44 + c * 28;
-        const QString sufixo = QLatin1String(SufixoColuna[c]);
+        const QString sufixo = Loteca::NomeColuna(c);
         Rotulo(g, QStringLiteral("Col. ") + sufixo, XRotulo, y, 40);
         Edicao(g, QStringLiteral("SegMin") + sufixo, XBloco[1], y);
         Rotulo(g, QStringLiteral("a"), XBloco[1] + XA, y);
@@ -221,7 +220,7 @@ void TabColunagem::MostraSeguidas() {
         m_comboSeguidas->setCurrentIndex(item);
     }
     for (const char* limite : {"SegMin", "SegMax"})
-        for (const char* sufixo : SufixoColuna)
+        for (const char* sufixo : Loteca::NomesColunas)
             if (QSpinBox* s = m_edicoes.value(QLatin1String(limite) + QLatin1String(sufixo)))
                 s->setEnabled(item > 0);
 }
