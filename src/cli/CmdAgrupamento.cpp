@@ -14,7 +14,7 @@ namespace {
 // What the three commands share: the options, the card file opened into the document, the command,
 // the resulting list written and its counters.
 int Executa(const QString& comando, const QStringList& argumentos,
-            const std::function<int(QStringList& args, JogoCli::InterlocutorCli& interlocutor)>& opcoes,
+            const std::function<int(QStringList& args, InterlocutorCli& interlocutor)>& opcoes,
             bool (Documento::*executa)()) {
     QStringList args = argumentos;
     Cli::Ajustes ajustes;
@@ -22,7 +22,7 @@ int Executa(const QString& comando, const QStringList& argumentos,
     QString saida, erro;
     Cli::TomaOpcao(args, QStringLiteral("--saida"), &saida, &erro);
     if (!erro.isEmpty()) return Cli::Uso(comando + QStringLiteral(": ") + erro);
-    JogoCli::InterlocutorCli interlocutor;
+    InterlocutorCli interlocutor(&Cli::Err());
     if (const int status = opcoes(args, interlocutor); status != Cli::Ok) return status;
     QString arquivo;
     bool ordenada = true;
@@ -48,7 +48,7 @@ int Executa(const QString& comando, const QStringList& argumentos,
     return Cli::Ok;
 }
 
-int SemOpcoes(QStringList&, JogoCli::InterlocutorCli&) {
+int SemOpcoes(QStringList&, InterlocutorCli&) {
     return Cli::Ok;
 }
 
@@ -68,7 +68,7 @@ int CmdDesagrupar(const QStringList& argumentos) {
 // the dialog's answers; a limit of 0 or less limits nothing.
 int CmdApostaMinima(const QStringList& argumentos) {
     const QString comando = QStringLiteral("aposta-minima");
-    const auto opcoes = [&comando](QStringList& args, JogoCli::InterlocutorCli& interlocutor) {
+    const auto opcoes = [&comando](QStringList& args, InterlocutorCli& interlocutor) {
         QString jogo, coluna, limite, erro;
         const bool temJogo = Cli::TomaOpcao(args, QStringLiteral("--jogo"), &jogo, &erro);
         const bool temColuna =

@@ -12,7 +12,7 @@ int CmdAplicarRestricoes(const QStringList& argumentos) {
             QStringLiteral("informe um arquivo de jogo e um arquivo de volantes."), &opcoes);
         status != Cli::Ok)
         return status;
-    JogoCli::InterlocutorCli interlocutor;
+    InterlocutorCli interlocutor(&Cli::Err());
     Documento documento;
     documento.DefineInterlocutor(&interlocutor);
     if (const int status = JogoCli::Abre(documento, interlocutor, opcoes, opcoes.arquivos[0]);

@@ -144,7 +144,7 @@ int CmdEstado(const QStringList& argumentos) {
     if (!desconhecida.isEmpty())
         return Cli::Uso(QStringLiteral("estado: opção desconhecida \"%1\".").arg(desconhecida));
     if (args.size() != 1) return Cli::Uso(QStringLiteral("estado: informe um arquivo de jogo."));
-    JogoCli::InterlocutorCli interlocutor;
+    InterlocutorCli interlocutor(&Cli::Err());
     Documento documento;
     documento.DefineInterlocutor(&interlocutor);
     if (const int status = JogoCli::Abre(documento, args.first()); status != Cli::Ok) return status;

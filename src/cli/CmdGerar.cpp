@@ -11,7 +11,7 @@ int CmdGerar(const QStringList& argumentos) {
                                              QStringLiteral("informe um arquivo de jogo."), &opcoes);
         status != Cli::Ok)
         return status;
-    JogoCli::InterlocutorCli interlocutor;
+    InterlocutorCli interlocutor(&Cli::Err());
     Documento documento;
     documento.DefineInterlocutor(&interlocutor);
     if (const int status = JogoCli::Abre(documento, interlocutor, opcoes, opcoes.arquivos.first());

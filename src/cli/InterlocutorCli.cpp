@@ -23,6 +23,7 @@ void InterlocutorCli::Erro(const QString& texto) {
 }
 
 void InterlocutorCli::Informacao(const QString& texto) {
+    ++m_informacoesDadas;
     if (m_informacoes)
         *m_informacoes << texto << Qt::endl;
     else

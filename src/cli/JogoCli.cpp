@@ -26,23 +26,6 @@ int JogoCli::LeOpcoes(const QString& comando, const QStringList& argumentos, int
     return Cli::Ok;
 }
 
-Interlocutor::Resposta JogoCli::InterlocutorCli::Pergunta(const QString&, bool comCancelar) {
-    return comCancelar ? Resposta::Cancelar : Resposta::Nao;
-}
-
-void JogoCli::InterlocutorCli::Erro(const QString& texto) {
-    Cli::Err() << "palpitron-cli: " << texto << '\n';
-}
-
-void JogoCli::InterlocutorCli::Informacao(const QString& texto) {
-    m_recusou = true;
-    Cli::Err() << texto << '\n';
-}
-
-void JogoCli::InterlocutorCli::Aviso(const QString& texto) {
-    Cli::Err() << "palpitron-cli: " << texto << '\n';
-}
-
 int JogoCli::Abre(Documento& documento, const InterlocutorCli& interlocutor, const Opcoes& opcoes,
                   const QString& arquivoJogo) {
     documento.DefineValorAposta(opcoes.ajustes.ValorAposta);
@@ -50,7 +33,7 @@ int JogoCli::Abre(Documento& documento, const InterlocutorCli& interlocutor, con
     // An exclusion list the program refuses (a double or a triple in it) is its own rule; a file that
     // cannot be read is bad input.
     if (!opcoes.exclusao.isEmpty() && !documento.AbreListaExclusao(opcoes.exclusao))
-        return interlocutor.recusou() ? Cli::Recusado : Cli::ErroEntrada;
+        return interlocutor.informacoes() > 0 ? Cli::Recusado : Cli::ErroEntrada;
     return Abre(documento, arquivoJogo);
 }
 

@@ -2,7 +2,7 @@
 
 #include "Cli.h"
 #include "core/Cartao.h"
-#include "documento/Interlocutor.h"
+#include "InterlocutorCli.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,28 +31,6 @@ struct Opcoes {
 // when they are missing). Cli::Ok, or the status to end with after the message.
 int LeOpcoes(const QString& comando, const QStringList& argumentos, int arquivos, const QString& falta,
              Opcoes* opcoes);
-
-// The document's answers without a screen: errors and warnings as "palpitron-cli: ..." lines, the
-// program's notices as they are, no question and no dialog (what the document would ask is given on
-// the command line).
-class InterlocutorCli : public Interlocutor {
-public:
-    // The "Aposta Mínima" dialog's answer, taken from the options.
-    std::optional<ParametrosApostaMinima> apostaMinima;
-
-    Resposta Pergunta(const QString&, bool comCancelar) override;
-    QString Abrir(const Dialogo&) override { return {}; }
-    QString Salvar(const Dialogo&, QString*) override { return {}; }
-    void Erro(const QString& texto) override;
-    void Informacao(const QString& texto) override;
-    void Aviso(const QString& texto) override;
-    std::optional<ParametrosApostaMinima> ApostaMinima() override { return apostaMinima; }
-    // Whether a notice was given: the program refused what it was asked.
-    bool recusou() const { return m_recusou; }
-
-private:
-    bool m_recusou = false;
-};
 
 // The document with the settings of the options, the exclusion list of --exclusao and the game file,
 // whose card file is not opened. Cli::Ok, or the status to end with after the message.
