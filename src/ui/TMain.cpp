@@ -27,6 +27,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -207,6 +208,10 @@ bool TMain::FormCloseQuery() {
 void TMain::FormDestroy() {
     if (m_encerrado) return;
     m_encerrado = true;
+    // Windows left open beside the main one (statistics, the card viewer, the distribution) close as
+    // if the user closed them, so those that keep settings write them before the main window's own.
+    for (QDialog* janela : findChildren<QDialog*>(Qt::FindDirectChildrenOnly))
+        if (janela->isVisible()) janela->close();
     m_documento->LimpaJogo();
     GravaConfiguracoes();
 }

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolBar>
@@ -110,6 +111,26 @@ TEST_F(ComandosJanela, StatisticsWindowsOpenWithoutBlockingOverOneResultsFile) {
     janelas[0]->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(JanelasEstatisticas().size(), 1);
+}
+
+// A statistics window still open when the program ends writes its choice of draws, as when it is
+// closed by itself.
+TEST_F(ComandosJanela, StatisticsWindowOpenAtTheEndWritesItsSettings) {
+    EscreveResultados("010;1;1;1;1;1;2;x;x;x;x;x;x;x;x\r\n");
+    Abre();
+    janela->PageControl1()->setCurrentIndex(2);
+    QTest::mouseClick(Controle<QPushButton>(QStringLiteral("BEstatisticas")), Qt::LeftButton);
+    ASSERT_EQ(JanelasEstatisticas().size(), 1);
+    TEstatisticas* e = JanelasEstatisticas().first();
+    e->findChild<QRadioButton*>(QStringLiteral("RadioUltimosConcursos"))->setChecked(true);
+    e->findChild<QSpinBox*>(QStringLiteral("QuantidadeUltimosConcursos"))->setValue(1);
+
+    janela->close();
+    const ProfileFile ini(CaminhoConfig());
+    EXPECT_TRUE(ini.readBool(QStringLiteral("Estatisticas"), QStringLiteral("UltimosConcursos"), false));
+    EXPECT_FALSE(ini.readBool(QStringLiteral("Estatisticas"), QStringLiteral("TodosConcursos"), true));
+    // The main window's own settings are there too.
+    EXPECT_TRUE(ini.sectionExists(QStringLiteral("Configuracao")));
 }
 
 // "Documentação..." of a game never saved asks for the save and shows no colours.
