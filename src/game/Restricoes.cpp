@@ -2,7 +2,6 @@
 #include "core/Loteca.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <climits>
@@ -235,9 +234,33 @@ QString Restricoes::percentual(int jogo, int coluna) const {
     return Valido(jogo, coluna) ? m_v.Percentual[size_t(jogo - 1)][size_t(coluna)] : QString();
 }
 
+namespace {
+
+// What a percentage edit holds as a number: blanks before it, a sign, ASCII digits to the end, and
+// one line feed after them allowed (as the edits' pattern "^\\s*[+-]?[0-9]+$" always let through).
+// Scanned by hand: reading a game sets 42 percentages, and each one recounts the sums over all 42.
+struct Numero {
+    bool negativo = false;
+    QStringView digitos;
+};
+
+std::optional<Numero> Analisa(QStringView t) {
+    if (t.endsWith(u'\n')) t.chop(1);
+    qsizetype i = 0;
+    while (i < t.size() && (t[i] == u' ' || (t[i] >= u'\t' && t[i] <= u'\r'))) ++i;
+    Numero n;
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) n.negativo = t[i++] == u'-';
+    const qsizetype inicio = i;
+    while (i < t.size() && t[i] >= u'0' && t[i] <= u'9') ++i;
+    if (i == inicio || i != t.size()) return std::nullopt;
+    n.digitos = t.sliced(inicio);
+    return n;
+}
+
+} // namespace
+
 bool Restricoes::LeInteiro(const QString& texto, int* valor) {
-    static const QRegularExpression inteiro(QStringLiteral("^\\s*[+-]?[0-9]+$"));
-    if (!inteiro.match(texto).hasMatch()) return false;
+    if (!Analisa(texto)) return false;
     bool ok = false;
     const int v = texto.trimmed().toInt(&ok, 10);
     if (ok && valor) *valor = v;
@@ -255,13 +278,13 @@ void Restricoes::Percentual1_1Change(int jogo, int coluna, const QString& texto)
 }
 
 std::optional<int> Restricoes::ValorPercentual(const QString& texto) {
-    static const QRegularExpression inteiro(QStringLiteral("^\\s*([+-]?)0*([0-9]+)$"));
-    const QRegularExpressionMatch m = inteiro.match(texto);
-    if (!m.hasMatch()) return std::nullopt;
-    const QStringView digitos = m.capturedView(2);
+    const std::optional<Numero> n = Analisa(texto);
+    if (!n) return std::nullopt;
+    QStringView digitos = n->digitos;
+    while (digitos.size() > 1 && digitos.front() == u'0') digitos = digitos.sliced(1);
     // Past three digits every number is beyond 100, however long it is.
     const int v = digitos.size() > 3 ? 101 : digitos.toInt();
-    return m.capturedView(1) == u"-" ? 0 : std::min(v, 100);
+    return n->negativo ? 0 : std::min(v, 100);
 }
 
 QString Restricoes::PercentualCorrigido(const QString& texto) {

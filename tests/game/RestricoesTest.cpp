@@ -1,5 +1,6 @@
 #include "game/Restricoes.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -218,6 +219,37 @@ TEST(Restricoes, ValorPercentualDaEdicao) {
     } casos[] = {{"50", 50}, {"", 0}, {"x", 0}, {"-5", 0}, {"250", 100}, {"99999999999999999999", 100}};
     for (const auto& c : casos)
         EXPECT_EQ(Restricoes::ValorPercentual(c.texto).value_or(0), c.valor) << c.texto;
+}
+
+// The numbers an edit holds are those of the pattern the edits were always checked with; the hand
+// scanner must agree with it on blanks, signs, leading zeros, a final line feed and look-alike digits.
+TEST(Restricoes, NumeroDaEdicaoComoOPadrao) {
+    const QRegularExpression inteiro(QStringLiteral("^\\s*[+-]?[0-9]+$"));
+    const QRegularExpression percentual(QStringLiteral("^\\s*([+-]?)0*([0-9]+)$"));
+    const QString casos[] = {
+        "50", " 50", "\t\v\f\r\n7", "+5", "-5", "- 5", "5 ", "5\n", "5\n\n", "\n", "", " ", "+", "-",
+        "0", "000", "0007", "-000", "00100", "0001000", "1e2", "0x10", "5,0", "++5", "\u00a05",
+        QString::fromUtf8("\u0661\u0662"), QString::fromUtf8("\uff15"), "2147483647", "2147483648",
+        "-2147483648", "99999999999999999999", "12a"};
+    for (const QString& t : casos) {
+        SCOPED_TRACE(t.toStdString());
+        int v = -1, esperado = -1;
+        const bool ok = Restricoes::LeInteiro(t, &v);
+        bool okEsperado = inteiro.match(t).hasMatch();
+        if (okEsperado) esperado = t.trimmed().toInt(&okEsperado);
+        EXPECT_EQ(ok, okEsperado);
+        if (ok) {
+            EXPECT_EQ(v, esperado);
+        }
+
+        const QRegularExpressionMatch m = percentual.match(t);
+        std::optional<int> valor;
+        if (m.hasMatch()) {
+            const QString digitos = m.captured(2);
+            valor = m.captured(1) == "-" ? 0 : std::min(digitos.size() > 3 ? 101 : digitos.toInt(), 100);
+        }
+        EXPECT_EQ(Restricoes::ValorPercentual(t), valor);
+    }
 }
 
 TEST(Restricoes, LimpaRestricoes) {
