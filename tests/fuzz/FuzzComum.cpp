@@ -5,11 +5,20 @@
 #include "core/Cartao.h"
 #include "engine/Filtro.h"
 
+#include <QDir>
 #include <QHashFunctions>
+#include <QTemporaryDir>
 
 #include <cstdlib>
 
 namespace FuzzComum {
+
+QString Arquivo(const QString& nome) {
+    static const QTemporaryDir pasta(
+        (QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath()) +
+        QStringLiteral("/palpitron-fuzz-XXXXXX"));
+    return pasta.filePath(nome);
+}
 
 void ComparaFiltro(const Restricoes::Valores& restricoes, const std::vector<Grupo>& grupos,
                    const QByteArray& entrada) {

@@ -4,6 +4,7 @@
 #include "keys/Grupo.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <cstddef>
 #include <cstdint>
@@ -24,6 +25,11 @@ inline constexpr bool TodasAsVerificacoes = false;
 inline QByteArray Bytes(const uint8_t* data, size_t size) {
     return QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
 }
+
+// A file of that name in a folder of the program's own, made once and removed at the end; in memory
+// where the system has a memory file system, since every save syncs its file and folder, which on a
+// disk costs more than the rest of a run.
+QString Arquivo(const QString& nome);
 
 // Builds the filter from settings and groups read from a file and checks a few bets chosen from the
 // input against the plain procedure; any difference aborts. Games with many keys are left out: their

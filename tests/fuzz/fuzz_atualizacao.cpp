@@ -9,14 +9,12 @@
 #include "draws/Resultados.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const QTemporaryDir pasta;
     // The download writes the body under a temporary name beside the target; the checks read it there.
-    const QString arquivo = pasta.filePath(QStringLiteral("Concursos.dat.palpitron-aB3dE9.tmp"));
+    const QString arquivo = FuzzComum::Arquivo(QStringLiteral("Concursos.dat.palpitron-aB3dE9.tmp"));
     {
         QFile f(arquivo);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();

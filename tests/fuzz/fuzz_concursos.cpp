@@ -7,16 +7,10 @@
 #include "game/Times.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdlib>
 
 namespace {
-
-QString Arquivo() {
-    static const QTemporaryDir pasta;
-    return pasta.filePath(QStringLiteral("Concursos.dat"));
-}
 
 // Profile values lose the blanks and tabs around them, as they always have.
 QString Aparado(const QString& s) {
@@ -29,7 +23,7 @@ QString Aparado(const QString& s) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QString arquivo = Arquivo();
+    const QString arquivo = FuzzComum::Arquivo(QStringLiteral("Concursos.dat"));
     {
         QFile f(arquivo);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
