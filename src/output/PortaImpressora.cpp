@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <cerrno>
+
 namespace {
 
 QHash<QString, QString>& Substitutos() {
@@ -40,23 +42,16 @@ bool PortaImpressora::abre(const QString& porta) {
         m_erro = QStringLiteral("Porta desconhecida: \"%1\".").arg(porta);
         return false;
     }
-    m_arquivo.setFileName(dispositivo);
-    // ExistingOnly: a missing device must not turn into a new file of that name.
-    if (!m_arquivo.open(QIODevice::WriteOnly | QIODevice::ExistingOnly | QIODevice::Unbuffered))
-        return falha();
+    // As a stream: a missing device must not turn into a new file of that name, nor an existing one be
+    // truncated.
+    if (!m_arquivo.open(dispositivo, NativeFile::Modo::Fluxo)) return falha();
     return true;
 }
 
 bool PortaImpressora::escreve(QByteArrayView fragmento) {
     if (!m_arquivo.isOpen()) return false;
-    qsizetype feito = 0;
-    while (feito < fragmento.size()) {
-        const qint64 n = m_arquivo.write(fragmento.data() + feito, fragmento.size() - feito);
-        if (n <= 0) return falha();
-        feito += qsizetype(n);
-    }
-    if (!m_arquivo.flush()) return falha();
-    return true;
+    // Unbuffered: the whole fragment has reached the device when the write returns.
+    return m_arquivo.write(fragmento.data(), fragmento.size()) || falha();
 }
 
 bool PortaImpressora::imprime(const QString& porta, const FluxoMatricial& fluxo,
@@ -72,7 +67,28 @@ void PortaImpressora::fecha() {
 }
 
 bool PortaImpressora::falha() {
-    m_erro = m_arquivo.errorString();
+    m_erro = Motivo(m_arquivo.error()) + QLatin1Char('.');
     fecha();
     return false;
+}
+
+QString PortaImpressora::Motivo(int erro) {
+    switch (erro) {
+    case ENOENT:
+        return QStringLiteral("a porta não existe neste computador");
+    case ENXIO:
+    case ENODEV:
+        return QStringLiteral("a impressora não está conectada ou está desligada");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("não há permissão para usar a porta");
+    case EBUSY:
+        return QStringLiteral("a porta está em uso por outro programa");
+    case EIO:
+        return QStringLiteral("erro de comunicação com a impressora");
+    case ENOSPC:
+        return QStringLiteral("a impressora não aceitou mais dados");
+    default:
+        return NativeFile::Motivo(erro);
+    }
 }

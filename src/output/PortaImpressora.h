@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Cartao.h"
+#include "core/NativeFile.h"
 
 #include <QByteArrayView>
-#include <QFile>
 #include <QString>
 
 #include <span>
@@ -36,12 +36,14 @@ public:
     bool imprime(const QString& porta, const FluxoMatricial& fluxo, std::span<const Cartao> cartoes,
                  qint64 numeroInicial);
     bool aberta() const { return m_arquivo.isOpen(); }
-    // The system's text of the last failure.
+    // Why the last failure happened, in Portuguese, to follow the port's name ("LPT1: ...").
     QString erro() const { return m_erro; }
+    // The reason for a system error code met on a printer port.
+    static QString Motivo(int erro);
 
 private:
     bool falha();
 
-    QFile m_arquivo;
+    NativeFile m_arquivo;
     QString m_erro;
 };

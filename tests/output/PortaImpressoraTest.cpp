@@ -65,18 +65,18 @@ TEST(PortaImpressora, AMissingDeviceIsReportedAndNotCreated) {
     Redireciona r(nada);
     PortaImpressora porta;
     EXPECT_FALSE(porta.imprime("LPT1", FluxoMatricial{OpcoesMatricial{}}, {}, 1));
-    EXPECT_FALSE(porta.erro().isEmpty());
+    EXPECT_EQ(porta.erro(), "a porta não existe neste computador.");
     EXPECT_FALSE(porta.aberta());
     EXPECT_FALSE(QFileInfo::exists(nada));
 }
 
-TEST(PortaImpressora, AFailedWriteStopsTheJobWithTheSystemsTextAndClosesTheDevice) {
+TEST(PortaImpressora, AFailedWriteStopsTheJobSayingWhyAndClosesTheDevice) {
     if (!QFileInfo::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
     Redireciona r("/dev/full");
     PortaImpressora porta;
     const std::vector<Cartao> cartoes{*Cartao::fromString(u"44444444444444")};
     EXPECT_FALSE(porta.imprime("LPT1", FluxoMatricial{OpcoesMatricial{}}, cartoes, 1));
-    EXPECT_EQ(porta.erro(), QString::fromLocal8Bit(strerror(ENOSPC)));
+    EXPECT_EQ(porta.erro(), "a impressora não aceitou mais dados.");
     EXPECT_FALSE(porta.aberta());
     EXPECT_TRUE(QFileInfo("/dev/full").exists());
 }

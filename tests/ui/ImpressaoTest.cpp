@@ -161,11 +161,9 @@ TEST_F(ImpressaoTest, DotMatrixJobGoesToThePortOrTellsWhyNot) {
     PortaImpressora::DefineDispositivo("LPT1", dispositivos.filePath("nenhum"));
     MessageBox::setNextAnswer(MessageBox::OK);
     Clica("BImprimirMatricial");
-    // The system's own text follows the port name.
+    // Why, in Portuguese, follows the port name.
     ASSERT_EQ(MessageBox::history().size(), 1);
-    EXPECT_TRUE(MessageBox::history().at(0).startsWith("Erro|LPT1: "))
-        << MessageBox::history().at(0).toStdString();
-    EXPECT_GT(MessageBox::history().at(0).size(), 15);
+    EXPECT_EQ(MessageBox::history().at(0), "Erro|LPT1: a porta não existe neste computador.");
     PortaImpressora::DefineDispositivo("LPT1", {});
 }
 
