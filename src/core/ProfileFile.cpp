@@ -14,16 +14,17 @@
 
 namespace {
 
-bool Igual(const QString& a, const QString& b) {
+bool Igual(QStringView a, QStringView b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// Profile files trim only blanks and tabs around names and values.
-QString Apara(QStringView s) {
+// Profile files trim only blanks and tabs around names and values. A view, so that looking a name up
+// copies nothing.
+QStringView Apara(QStringView s) {
     qsizetype i = 0, j = s.size();
     while (i < j && (s[i] == u' ' || s[i] == u'\t')) ++i;
     while (j > i && (s[j - 1] == u' ' || s[j - 1] == u'\t')) --j;
-    return s.mid(i, j - i).toString();
+    return s.mid(i, j - i);
 }
 
 // A value written with a line break would split into lines of its own and could even start a
@@ -116,12 +117,12 @@ void ProfileFile::fromBytes(const QByteArray& bytes) {
     clear();
     const QStringList lines = TextFile::SplitLines(TextFile::Decode(bytes, &m_codificacao));
     for (const QString& raw : lines) {
-        const QString t = Apara(raw);
+        const QStringView t = Apara(raw);
         if (t.startsWith(u'[')) {
             Section s;
             s.header = true;
             const qsizetype fim = t.indexOf(u']');
-            s.name = Apara(QStringView(t).mid(1, fim < 0 ? -1 : fim - 1));
+            s.name = Apara(t.mid(1, fim < 0 ? -1 : fim - 1)).toString();
             s.headerText = raw;
             m_sections.push_back(std::move(s));
             m_indiceValido = false;
@@ -133,8 +134,8 @@ void ProfileFile::fromBytes(const QByteArray& bytes) {
         l.text = raw;
         const qsizetype eq = t.indexOf(u'=');
         if (eq > 0 && !t.startsWith(u';')) {
-            l.key = Apara(QStringView(t).left(eq));
-            l.value = Apara(QStringView(t).mid(eq + 1));
+            l.key = Apara(t.left(eq)).toString();
+            l.value = Apara(t.mid(eq + 1)).toString();
             l.isKey = !l.key.isEmpty();
         }
         m_sections.back().lines.push_back(std::move(l));
@@ -153,7 +154,7 @@ QByteArray ProfileFile::toBytes() const {
 }
 
 // Files such as the draw register hold a section per draw, so sections are found through an index.
-const ProfileFile::Section* ProfileFile::findSection(const QString& name) const {
+const ProfileFile::Section* ProfileFile::findSection(QStringView name) const {
     if (!m_indiceValido) {
         m_indice.clear();
         // insert() keeps the last of duplicates; walking back makes the first one win.
@@ -161,15 +162,15 @@ const ProfileFile::Section* ProfileFile::findSection(const QString& name) const 
             if (m_sections[i].header) m_indice.insert(m_sections[i].name.toCaseFolded(), i);
         m_indiceValido = true;
     }
-    const auto it = m_indice.constFind(name.toCaseFolded());
+    const auto it = m_indice.constFind(name.toString().toCaseFolded());
     return it == m_indice.constEnd() ? nullptr : &m_sections[*it];
 }
 
-ProfileFile::Section* ProfileFile::findSection(const QString& name) {
+ProfileFile::Section* ProfileFile::findSection(QStringView name) {
     return const_cast<Section*>(std::as_const(*this).findSection(name));
 }
 
-const ProfileFile::Line* ProfileFile::findKey(const Section& s, const QString& key) {
+const ProfileFile::Line* ProfileFile::findKey(const Section& s, QStringView key) {
     for (const Line& l : s.lines)
         if (l.isKey && Igual(l.key, key)) return &l;
     return nullptr;
@@ -193,7 +194,7 @@ bool ProfileFile::readBool(const QString& section, const QString& key, bool def)
 }
 
 void ProfileFile::writeString(const QString& section, const QString& key, const QString& value) {
-    const QString sec = Apara(SemQuebras(section)), k = Apara(SemQuebras(key));
+    const QString sec = Apara(SemQuebras(section)).toString(), k = Apara(SemQuebras(key)).toString();
     const QString v = SemQuebras(value);
     const QString texto = k + QLatin1Char('=') + v;
     Section* s = findSection(sec);
@@ -213,7 +214,7 @@ void ProfileFile::writeString(const QString& section, const QString& key, const 
         if (Igual(l.key, k)) {
             l.text = texto;
             l.key = k;
-            l.value = Apara(v);
+            l.value = Apara(v).toString();
             return;
         }
         ultima = i;
@@ -221,7 +222,7 @@ void ProfileFile::writeString(const QString& section, const QString& key, const 
     Line l;
     l.text = texto;
     l.key = k;
-    l.value = Apara(v);
+    l.value = Apara(v).toString();
     l.isKey = true;
     s->lines.insert(s->lines.begin() + (ultima + 1), std::move(l));
 }
@@ -270,7 +271,7 @@ QStringList ProfileFile::keys(const QString& section) const {
 }
 
 void ProfileFile::eraseSection(const QString& section) {
-    const QString sec = Apara(section);
+    const QStringView sec = Apara(section);
     std::erase_if(m_sections, [&](const Section& s) { return s.header && Igual(s.name, sec); });
     m_indiceValido = false;
 }
@@ -278,7 +279,7 @@ void ProfileFile::eraseSection(const QString& section) {
 void ProfileFile::deleteKey(const QString& section, const QString& key) {
     Section* s = findSection(Apara(section));
     if (!s) return;
-    const QString k = Apara(key);
+    const QStringView k = Apara(key);
     for (auto it = s->lines.begin(); it != s->lines.end(); ++it)
         if (it->isKey && Igual(it->key, k)) {
             s->lines.erase(it);

@@ -70,9 +70,9 @@ private:
         bool header = false;
         std::vector<Line> lines;
     };
-    const Section* findSection(const QString& name) const;
-    Section* findSection(const QString& name);
-    static const Line* findKey(const Section& s, const QString& key);
+    const Section* findSection(QStringView name) const;
+    Section* findSection(QStringView name);
+    static const Line* findKey(const Section& s, QStringView key);
 
     std::vector<Section> m_sections;
     // Case-folded name -> index of the first section of that name; rebuilt when sections change.
