@@ -1,4 +1,4 @@
-#include "InterlocutorDeTeste.h"
+#include "DocumentoTeste.h"
 
 #include "cards/Agrupamento.h"
 #include "cards/ModeloCartoes.h"
@@ -11,28 +11,10 @@
 
 namespace {
 
-Cartao C(const char* texto) {
-    return *Cartao::fromString(QString::fromLatin1(texto));
-}
-
-std::vector<Cartao> Cs(std::initializer_list<const char*> textos) {
-    std::vector<Cartao> v;
-    for (const char* t : textos) v.push_back(C(t));
-    return v;
-}
-
-class DocumentoCartoes : public ::testing::Test {
+class DocumentoCartoes : public DocumentoTeste {
 protected:
-    void SetUp() override { documento.DefineInterlocutor(&janela); }
-    void TearDown() override { EXPECT_TRUE(janela.respondeuTudo()); }
-
     const std::vector<Cartao>& Cartoes() const { return documento.cartoes().cartoes(); }
-    QStringList Linhas() const {
-        const ModeloCartoes* m = documento.modeloCartoes();
-        QStringList l;
-        for (int i = 0; i < m->rowCount(); ++i) l << m->data(m->index(i)).toString();
-        return l;
-    }
+    QStringList Linhas() const { return DocumentoTeste::Linhas(documento.modeloCartoes()); }
     // A list as a card file brings it: shown, counted, "Aposta Mínima" set, the game unchanged.
     void Lista(std::vector<Cartao> cartoes) {
         documento.SubstituiVolantes(std::move(cartoes));
@@ -44,8 +26,6 @@ protected:
         documento.AguardaComando();
     }
 
-    Documento documento;
-    InterlocutorDeTeste janela;
 };
 
 QString Dinheiro(double reais) {

@@ -1,4 +1,4 @@
-#include "InterlocutorDeTeste.h"
+#include "DocumentoTeste.h"
 
 #include "cards/DistribuicaoPercentual.h"
 #include "cards/ModeloCartoes.h"
@@ -10,10 +10,6 @@
 #include <QSignalSpy>
 
 namespace {
-
-Cartao C(const char* texto) {
-    return *Cartao::fromString(QString::fromLatin1(texto));
-}
 
 Conferencia R(const char16_t* texto) {
     return *Conferencia::DoTexto(QStringView(texto));
@@ -35,11 +31,8 @@ std::vector<Cartao> DozeCartoes() {
     return v;
 }
 
-class DocumentoConferencia : public ::testing::Test {
+class DocumentoConferencia : public DocumentoTeste {
 protected:
-    void SetUp() override { documento.DefineInterlocutor(&janela); }
-    void TearDown() override { EXPECT_TRUE(janela.respondeuTudo()); }
-
     // The list in the given order, as after a minimum-bet run.
     void ListaNaoOrdenada(std::vector<Cartao> cartoes) {
         ListaCartoes lista;
@@ -67,8 +60,6 @@ protected:
     }
     std::vector<Cartao> Cartoes() const { return documento.cartoes().cartoes(); }
 
-    Documento documento;
-    InterlocutorDeTeste janela;
 };
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "InterlocutorDeTeste.h"
+#include "DocumentoTeste.h"
 
 #include "cards/ModeloCartoes.h"
 #include "documento/Documento.h"
@@ -11,44 +11,13 @@
 
 namespace {
 
-Cartao C(const char* texto) {
-    return *Cartao::fromString(QString::fromLatin1(texto));
-}
-
-std::vector<Cartao> Cs(std::initializer_list<const char*> textos) {
-    std::vector<Cartao> v;
-    for (const char* t : textos) v.push_back(C(t));
-    return v;
-}
-
 QString Dados(const char* nome) {
     return QStringLiteral(PALPITRON_TEST_DATA "/cards/") + QLatin1String(nome);
 }
 
-class DocumentoExclusao : public ::testing::Test {
+class DocumentoExclusao : public DocumentoTeste {
 protected:
-    void SetUp() override {
-        documento.DefineInterlocutor(&janela);
-        documento.DefinePastaJogos(pasta.path());
-    }
-    void TearDown() override { EXPECT_TRUE(janela.respondeuTudo()); }
-
-    QString Arquivo(const QString& nome, const QByteArray& conteudo) const {
-        QFile f(pasta.filePath(nome));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(conteudo);
-        return pasta.filePath(nome);
-    }
-    QByteArray Conteudo(const QString& nome) const {
-        QFile f(pasta.filePath(nome));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
-    }
-    QStringList Linhas() const {
-        const ModeloCartoes* m = documento.modeloExclusao();
-        QStringList l;
-        for (int i = 0; i < m->rowCount(); ++i) l << m->data(m->index(i)).toString();
-        return l;
-    }
+    QStringList Linhas() const { return DocumentoTeste::Linhas(documento.modeloExclusao()); }
     // "Apostas:", "Valor:" and the header's hint of the exclusion list.
     QStringList Contadores() const {
         const ListaExclusao& l = documento.listaExclusao();
@@ -63,20 +32,6 @@ protected:
         documento.AdicionaExclusao();
         documento.AguardaComando();
     }
-    // Marks the grid as a card string: each digit's columns (4 = "1", 2 = "X", 1 = "2").
-    void Marca(const char* cartao) {
-        Grade* g = documento.grade();
-        for (int jogo = 1; jogo <= 14; ++jogo) {
-            const int digito = cartao[jogo - 1] - '0';
-            const int bits[3] = {4, 2, 1};
-            for (int coluna = 0; coluna < 3; ++coluna)
-                if (bool(digito & bits[coluna]) != g->marcada(jogo, coluna)) g->ClicaCelula(jogo, coluna);
-        }
-    }
-
-    QTemporaryDir pasta;
-    Documento documento;
-    InterlocutorDeTeste janela;
 };
 
 QString Dinheiro(double reais) {

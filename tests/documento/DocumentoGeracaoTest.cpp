@@ -1,4 +1,4 @@
-#include "InterlocutorDeTeste.h"
+#include "DocumentoTeste.h"
 
 #include "cards/ModeloCartoes.h"
 #include "documento/Documento.h"
@@ -12,25 +12,8 @@
 
 namespace {
 
-Cartao C(const char* texto) {
-    return *Cartao::fromString(QString::fromLatin1(texto));
-}
-
-class DocumentoGeracao : public ::testing::Test {
+class DocumentoGeracao : public DocumentoTeste {
 protected:
-    void SetUp() override { documento.DefineInterlocutor(&janela); }
-    void TearDown() override { EXPECT_TRUE(janela.respondeuTudo()); }
-
-    // Marks the grid as a card string: each digit's columns (4 = "1", 2 = "X", 1 = "2").
-    void Marca(const char* cartao) {
-        Grade* g = documento.grade();
-        for (int jogo = 1; jogo <= 14; ++jogo) {
-            const int digito = cartao[jogo - 1] - '0';
-            const int bits[3] = {4, 2, 1};
-            for (int coluna = 0; coluna < 3; ++coluna)
-                if (bool(digito & bits[coluna]) != g->marcada(jogo, coluna)) g->ClicaCelula(jogo, coluna);
-        }
-    }
     // Every match a triple with a restriction that keeps most of its 4,782,969 bets.
     void JogoGrande() {
         Marca("77777777777777");
@@ -39,8 +22,6 @@ protected:
     }
     const std::vector<Cartao>& Cartoes() const { return documento.cartoes().cartoes(); }
 
-    Documento documento;
-    InterlocutorDeTeste janela;
 };
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "InterlocutorDeTeste.h"
+#include "DocumentoTeste.h"
 
 #include "cards/ModeloCartoes.h"
 #include "core/Regional.h"
@@ -12,42 +12,13 @@
 
 namespace {
 
-Cartao C(const char* texto) {
-    return *Cartao::fromString(QString::fromLatin1(texto));
-}
-
-class DocumentoVolantes : public ::testing::Test {
+class DocumentoVolantes : public DocumentoTeste {
 protected:
-    void SetUp() override {
-        documento.DefineInterlocutor(&janela);
-        documento.DefinePastaJogos(pasta.path());
-    }
-    void TearDown() override { EXPECT_TRUE(janela.respondeuTudo()); }
-
-    QString Arquivo(const QString& nome, const QByteArray& conteudo) const {
-        QFile f(pasta.filePath(nome));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(conteudo);
-        return pasta.filePath(nome);
-    }
-    QByteArray Conteudo(const QString& nome) const {
-        QFile f(pasta.filePath(nome));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
-    }
-    QStringList Linhas() const {
-        const ModeloCartoes* m = documento.modeloCartoes();
-        QStringList l;
-        for (int i = 0; i < m->rowCount(); ++i) l << m->data(m->index(i)).toString();
-        return l;
-    }
+    QStringList Linhas() const { return DocumentoTeste::Linhas(documento.modeloCartoes()); }
     QStringList Contadores3() const {
         const Contadores& c = documento.contadores();
         return {c.ApostasVolantes.texto(), c.QuantidadeVolantes.texto(), c.ValorVolantes.texto()};
     }
-
-    QTemporaryDir pasta;
-    Documento documento;
-    InterlocutorDeTeste janela;
 };
 
 } // namespace
