@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 
@@ -125,12 +126,13 @@ QString CaminhoConfiguracoes() {
 namespace {
 
 bool LeValor(const QString& texto, double* valor) {
-    if (Regional::LeDecimal(texto, valor)) return true;
+    if (Regional::LeValorAposta(texto, valor)) return true;
     // Scripts often write the decimal point whatever the regional settings are.
     bool ok = false;
     const double v = QLocale::c().toDouble(texto.trimmed(), &ok);
-    if (ok && qIsFinite(v)) *valor = v;
-    return ok && qIsFinite(v);
+    ok = ok && qIsFinite(v) && std::abs(v) <= Regional::ValorApostaMaximo;
+    if (ok) *valor = v;
+    return ok;
 }
 
 } // namespace
@@ -139,7 +141,7 @@ int LeAjustes(QStringList& args, Ajustes* ajustes) {
     Configuracoes cfg;
     cfg.Le(CaminhoConfiguracoes());
     double preco = 0;
-    ajustes->ValorAposta = Regional::LeDecimal(cfg.Geral.ValorAposta, &preco) ? preco : 0;
+    ajustes->ValorAposta = Regional::LeValorAposta(cfg.Geral.ValorAposta, &preco) ? preco : 0;
     ajustes->QuantidadeMinimaApostas = qBound(1, cfg.Geral.QuantidadeMinimaApostas, 10000);
 
     QString texto, erro;

@@ -1,5 +1,7 @@
 #include "Regional.h"
 
+#include <cmath>
+
 #include <QtNumeric>
 
 #include <optional>
@@ -45,6 +47,13 @@ bool LeDecimal(const QString& texto, double* valor) {
     const double v = Locale().toDouble(texto.trimmed(), &ok);
     // "inf" and "nan" are not prices.
     if (!ok || !qIsFinite(v)) return false;
+    if (valor) *valor = v;
+    return true;
+}
+
+bool LeValorAposta(const QString& texto, double* valor) {
+    double v = 0;
+    if (!LeDecimal(texto, &v) || std::abs(v) > ValorApostaMaximo) return false;
     if (valor) *valor = v;
     return true;
 }

@@ -19,4 +19,10 @@ QString Decimal(double valor, int casas);
 // Reads a number in the locale's format ("1,5" -> 1.5); thousands separators are accepted.
 bool LeDecimal(const QString& texto, double* valor);
 
+// The largest bet price taken: a billion reais is no price anyone pays, and below it the value of any
+// card list the program can hold stays a finite number of reais to the cent.
+inline constexpr double ValorApostaMaximo = 1e9;
+// A bet price: a number as LeDecimal reads it, no larger than ValorApostaMaximo either way.
+bool LeValorAposta(const QString& texto, double* valor);
+
 } // namespace Regional

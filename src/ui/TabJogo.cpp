@@ -350,13 +350,13 @@ void TabJogo::GravaConfiguracoes(ConfigGeral& cfg) const {
 
 void TabJogo::EditValorApostaChange() {
     double valor = 0;
-    if (!Regional::LeDecimal(m_editValorAposta->text(), &valor)) valor = 0;
+    if (!Regional::LeValorAposta(m_editValorAposta->text(), &valor)) valor = 0;
     m_documento->DefineValorAposta(valor);
 }
 
 void TabJogo::EditValorApostaExit() {
     double valor = 0;
-    if (!Regional::LeDecimal(m_editValorAposta->text(), &valor)) valor = m_documento->valorAposta();
+    if (!Regional::LeValorAposta(m_editValorAposta->text(), &valor)) valor = m_documento->valorAposta();
     const QString texto = Regional::Decimal(valor, 2);
     if (texto != m_editValorAposta->text()) m_editValorAposta->setText(texto);
 }

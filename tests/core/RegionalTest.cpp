@@ -42,6 +42,22 @@ TEST(Regional, BrazilianFormats) {
     }
 }
 
+// A bet price whose totals could run past what a double holds is no price; up to a billion reais is.
+TEST(Regional, ValorApostaAteUmBilhao) {
+    const struct {
+        const char* texto;
+        bool ok;
+    } cases[] = {{"0,50", true}, {"1.000.000.000", true}, {"-1.000.000.000", true}, {"1.000.000.000,01", false},
+                 {"1e308", false}, {"-1e308", false}, {"abc", false}};
+    for (const auto& c : cases) {
+        double v = -7;
+        EXPECT_EQ(Regional::LeValorAposta(QString::fromUtf8(c.texto), &v), c.ok) << c.texto;
+        if (!c.ok) {
+            EXPECT_EQ(v, -7) << c.texto;
+        }
+    }
+}
+
 TEST(Regional, CLocaleFallsBackToBrazil) {
     LocalePadrao guarda;
     Regional::SetLocale(QLocale::c());
