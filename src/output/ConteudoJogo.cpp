@@ -13,6 +13,8 @@
 
 #include <QFileInfo>
 
+#include <cmath>
+
 namespace {
 
 // One line per column that has a limit: " Mínimo de n  e  Máximo de m", trimmed, after the prefix.
@@ -47,6 +49,11 @@ std::optional<QString> ConteudoJogo::CalculaValor(const ConfigImpressaoJogo& opc
         return std::nullopt;
     }
     if (percentual) comissao = comissao * base / 100.0;
+    // A number so large that the value runs past what can be counted is no commission either.
+    if (!std::isfinite(base + comissao)) {
+        if (erro) *erro = QStringLiteral("\"%1\" não é um valor numérico válido.").arg(numero);
+        return std::nullopt;
+    }
     return TextoValor::Moeda(base + comissao, 10);
 }
 

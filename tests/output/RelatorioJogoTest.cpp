@@ -95,6 +95,8 @@ TEST(ConteudoJogo, TheValueLineWithAndWithoutCommission) {
         {"10%", "100", "R$" + Nbsp + "55,00"},  {"10", "100", "R$" + Nbsp + "60,00"},
         {"2,5%", "100", "R$" + Nbsp + "51,25"}, {"0%", "100", "R$" + Nbsp + "50,00"},
         {"10", "abc", "R$" + Nbsp + "10,00"},   {"abc", "100", std::nullopt},
+        // A percentage that would make the value infinite is refused like any other bad number.
+        {"1e308%", "100", std::nullopt},
     };
     for (const auto& c : casos) {
         o.ValorComissao = QString::fromUtf8(c.comissao);
