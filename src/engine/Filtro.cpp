@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -277,8 +278,12 @@ std::optional<std::vector<Cartao>> Filtro::Aplica(const std::vector<Cartao>& car
     const qint64 total = apostas;
     const qint64 passoProgresso = std::max<qint64>(1, total / 200);
     qint64 informado = -1;
+    // Whoever finishes a piece of work tells how far the whole is, unless another thread is telling
+    // it just then: left to one thread, the bar would stand still while the system let that thread
+    // wait. One at a time keeps the figures in order.
+    std::mutex relato;
 
-    auto trabalha = [&](int w, bool principal) {
+    auto trabalha = [&](int w) {
         std::vector<uint64_t>& mapa = mapas[size_t(w)];
         mapa.assign(PalavrasDoMapa, 0);
         Lote lote;
@@ -288,19 +293,20 @@ std::optional<std::vector<Cartao>> Filtro::Aplica(const std::vector<Cartao>& car
             if (i >= t.tarefas.size()) return;
             percorre(t, i, mapa, lote, interromper);
             feitos.fetch_add(t.tarefas[i].apostas, std::memory_order_relaxed);
-            if (principal && progresso) {
-                const qint64 f = feitos.load(std::memory_order_relaxed);
+            if (progresso && relato.try_lock()) {
+                const qint64 f = feitos.load();
                 if (f - informado >= passoProgresso) {
                     informado = f;
                     progresso(f, total);
                 }
+                relato.unlock();
             }
         }
     };
     {
         std::vector<std::thread> extras;
-        for (int w = 1; w < nThreads; ++w) extras.emplace_back(trabalha, w, false);
-        trabalha(0, true);
+        for (int w = 1; w < nThreads; ++w) extras.emplace_back(trabalha, w);
+        trabalha(0);
         for (std::thread& th : extras) th.join();
     }
     if (interromper.load()) return std::nullopt;

@@ -26,7 +26,9 @@
 // machine's cores; the result is the one the plain bet-by-bet procedure gives.
 class Filtro {
 public:
-    // Called on the calling thread with the bets gone through so far and the number of bets.
+    // Called with the bets gone through so far and the number of bets, from whichever of the filter's
+    // threads has just finished a piece of work, never from two at once, with counts that never go
+    // back; the last call comes from the calling thread.
     using Progresso = std::function<void(qint64 feitos, qint64 total)>;
 
     // `exclusao`: the exclusion list (only single bets in it can drop anything); `fixo`: per match the

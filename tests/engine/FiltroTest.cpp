@@ -319,17 +319,25 @@ TEST(Filtro, InterrompidoNaoDevolveNada) {
 TEST(Filtro, ProgressoChegaAoTotal) {
     Valores v;
     std::atomic<bool> parar{false};
-    qint64 ultimo = -1, total = -1;
     const std::vector<Cartao> cartoes{C("77777777777777"), C("44444444444447"), C("44444444444441")};
-    int intermediarios = 0;
-    Filtro(v, {}).Aplica(cartoes, parar, [&](qint64 f, qint64 t) {
-        ultimo = f, total = t;
-        intermediarios += f > 0 && f < t;
-    });
-    // Counted in bets: the one full card moves the bar on its own.
-    EXPECT_EQ(ultimo, 4782969 + 3 + 1);
-    EXPECT_EQ(total, 4782969 + 3 + 1);
-    EXPECT_GE(intermediarios, 20);
+    // On one thread and on several: whichever thread finishes a piece tells, so the bar moves however
+    // the system schedules the threads.
+    for (const int threads : {1, 2}) {
+        SCOPED_TRACE(threads);
+        qint64 ultimo = -1, total = -1;
+        int intermediarios = 0;
+        Filtro(v, {}).Aplica(
+            cartoes, parar,
+            [&](qint64 f, qint64 t) {
+                ultimo = f, total = t;
+                intermediarios += f > 0 && f < t;
+            },
+            threads);
+        // Counted in bets: the one full card moves the bar on its own.
+        EXPECT_EQ(ultimo, 4782969 + 3 + 1);
+        EXPECT_EQ(total, 4782969 + 3 + 1);
+        EXPECT_GE(intermediarios, 20);
+    }
 }
 
 TEST(Filtro, ExistemRestricoes) {
