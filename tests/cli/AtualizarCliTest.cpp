@@ -1,6 +1,6 @@
 #include "ExecutaCli.h"
 
-#include "../draws/ServidorHttp.h"
+#include "../draws/DadosAtualizacao.h"
 
 #include <gtest/gtest.h>
 
@@ -14,32 +14,17 @@
 
 namespace {
 
+using namespace DadosAtualizacao;
+
 const QByteArray Registro =
     "[00613]\r\nTimes=Flamengo;Vasco;Santos;Gr\xEAmio\r\n[00612]\r\nTimes=Bahia;Vit\xF3ria\r\n";
-const QByteArray RegistroVelho = "[00500]\r\nTimes=Velho;Time\r\n";
-const QByteArray ResultadosNovos = "613;1;x;2;1;1;1;1;1;1;1;1;1;1;1\r\n612;2;2;2;2;2;2;2;2;2;2;2;2;2;x\r\n";
-const QByteArray ResultadosVelhos = "500;x;x;x;x;x;x;x;x;x;x;x;x;x;x\r\n";
-
-QByteArray Le(const QString& caminho) {
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
-}
-
-void Escreve(const QString& caminho, const QByteArray& bytes) {
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 class AtualizarCli : public ::testing::Test {
 protected:
     void SetUp() override {
         Escreve(Concursos(), RegistroVelho);
         Escreve(Resultados(), ResultadosVelhos);
-        servidor.Define("/arquivos/concursos.asp",
-                        ServidorHttp::Resposta{200, "<html>ok</html>", "text/html"});
-        servidor.Define("/arquivos/concursos.dat", Registro);
-        servidor.Define("/arquivos/resultados.dat", ResultadosNovos);
+        DefineServidor(servidor, Registro);
     }
     QString Concursos() const { return pasta.filePath(QStringLiteral("Concursos.dat")); }
     QString Resultados() const { return pasta.filePath(QStringLiteral("Resultados.dat")); }
@@ -148,10 +133,8 @@ TEST_F(AtualizarCli, UsoErrado) {
         {{"atualizar", "extra"}, "extra"},
     };
     for (const auto& c : casos) {
-        const Execucao e = Executa(c.args);
-        EXPECT_EQ(e.status, 2) << c.args.join(' ').toStdString();
-        EXPECT_TRUE(e.err.contains(QString::fromUtf8(c.mensagem))) << e.err.toStdString();
-        EXPECT_TRUE(e.err.contains("Uso: palpitron-cli")) << e.err.toStdString();
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        ConfereRecusa(Executa(c.args), 2, QString::fromUtf8(c.mensagem));
     }
     EXPECT_EQ(Le(Concursos()), RegistroVelho);
 }

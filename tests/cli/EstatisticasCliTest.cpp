@@ -102,11 +102,6 @@ TEST(EstatisticasCli, UsoErradoEArquivosRuins) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
         const Execucao e = Executa(c.args);
-        EXPECT_EQ(e.status, c.status) << e.err.toStdString();
-        EXPECT_TRUE(e.err.contains(c.mensagem)) << e.err.toStdString();
-        if (c.status == 2) {
-            EXPECT_TRUE(e.err.contains("Uso: palpitron-cli")) << e.err.toStdString();
-        }
-        EXPECT_TRUE(e.out.isEmpty());
+        ConfereRecusa(e, c.status, c.mensagem);
     }
 }

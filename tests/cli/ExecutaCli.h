@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QByteArray>
 #include <QEventLoop>
 #include <QFile>
@@ -32,6 +34,17 @@ inline Execucao Executa(const QStringList& args, int limiteMs = 120000) {
     e.out = p.readAllStandardOutput();
     e.err = QString::fromUtf8(p.readAllStandardError());
     return e;
+}
+
+// A command that refused what it was given: its status, a message naming what was wrong on standard
+// error (followed by the usage text for a wrong usage, status 2) and nothing on standard output.
+inline void ConfereRecusa(const Execucao& e, int status, const QString& mensagem) {
+    EXPECT_EQ(e.status, status) << e.err.toStdString();
+    EXPECT_TRUE(e.err.contains(mensagem)) << e.err.toStdString();
+    if (status == 2) {
+        EXPECT_TRUE(e.err.contains("Uso: palpitron-cli")) << e.err.toStdString();
+    }
+    EXPECT_TRUE(e.out.isEmpty()) << e.out.toStdString();
 }
 
 // The same while this process's event loop runs, for a command that talks to a server the test runs

@@ -248,12 +248,7 @@ TEST(ImpressaoCli, UsoErradoArquivoRuimERecusa) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
         const Execucao e = Executa(c.args);
-        EXPECT_EQ(e.status, c.status) << e.err.toStdString();
-        EXPECT_TRUE(e.err.contains(c.mensagem)) << e.err.toStdString();
-        if (c.status == 2) {
-            EXPECT_TRUE(e.err.contains("Uso: palpitron-cli")) << e.err.toStdString();
-        }
-        EXPECT_TRUE(e.out.isEmpty());
+        ConfereRecusa(e, c.status, c.mensagem);
         EXPECT_FALSE(QFile::exists(pdf));
         EXPECT_FALSE(QFile::exists(prn));
     }

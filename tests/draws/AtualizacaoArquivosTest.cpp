@@ -1,7 +1,7 @@
 #include "draws/AtualizacaoArquivos.h"
 #include "draws/Resultados.h"
 
-#include "ServidorHttp.h"
+#include "DadosAtualizacao.h"
 
 #include <gtest/gtest.h>
 
@@ -19,34 +19,19 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 
 namespace {
 
+using namespace DadosAtualizacao;
+
 const QByteArray Registro =
     "[00613]\r\nTimes=Flamengo;Vasco;Santos;Grêmio\r\n[00612]\r\nTimes=Bahia;Vitória\r\n";
-const QByteArray RegistroVelho = "[00500]\r\nTimes=Velho;Time\r\n";
-const QByteArray ResultadosNovos = "613;1;x;2;1;1;1;1;1;1;1;1;1;1;1\r\n612;2;2;2;2;2;2;2;2;2;2;2;2;2;x\r\n";
-const QByteArray ResultadosVelhos = "500;x;x;x;x;x;x;x;x;x;x;x;x;x;x\r\n";
 const QByteArray PaginaErro = "<!DOCTYPE html>\r\n<html><head><title>Erro</title></head>\r\n"
                               "<body>Servi\xE7o indispon\xEDvel</body></html>\r\n";
-
-QByteArray Le(const QString& caminho) {
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
-}
-
-void Escreve(const QString& caminho, const QByteArray& bytes) {
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 class Atualizacao : public ::testing::Test {
 protected:
     void SetUp() override {
         Escreve(Concursos(), RegistroVelho);
         Escreve(Resultados(), ResultadosVelhos);
-        servidor.Define("/arquivos/concursos.asp",
-                        ServidorHttp::Resposta{200, "<html>ok</html>", "text/html"});
-        servidor.Define("/arquivos/concursos.dat", Registro);
-        servidor.Define("/arquivos/resultados.dat", ResultadosNovos);
+        DefineServidor(servidor, Registro);
         atualizacao.DefinePasta(pasta.path());
         atualizacao.DefineEnderecos({servidor.Url("/arquivos/concursos.dat"),
                                      servidor.Url("/arquivos/resultados.dat"),

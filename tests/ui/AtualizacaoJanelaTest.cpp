@@ -8,7 +8,7 @@
 #include "ui/TConcursos.h"
 #include "ui/TEstatisticas.h"
 
-#include "../draws/ServidorHttp.h"
+#include "../draws/DadosAtualizacao.h"
 
 #include <gtest/gtest.h>
 
@@ -31,21 +31,9 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 
 namespace {
 
+using namespace DadosAtualizacao;
+
 const QByteArray Registro = "[00613]\r\nTimes=Flamengo;Vasco\r\n[00612]\r\nTimes=Bahia;Vitoria\r\n";
-const QByteArray RegistroVelho = "[00500]\r\nTimes=Velho;Time\r\n";
-const QByteArray ResultadosNovos = "613;1;x;2;1;1;1;1;1;1;1;1;1;1;1\r\n612;2;2;2;2;2;2;2;2;2;2;2;2;2;x\r\n";
-const QByteArray ResultadosVelhos = "500;x;x;x;x;x;x;x;x;x;x;x;x;x;x\r\n";
-
-QByteArray Le(const QString& caminho) {
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
-}
-
-void Escreve(const QString& caminho, const QByteArray& bytes) {
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 class AtualizacaoJanela : public ::testing::Test {
 protected:
@@ -55,10 +43,7 @@ protected:
         Configuracoes::DefineCaminho(Arquivo("palpitron.dat"));
         Escreve(Arquivo("Concursos.dat"), RegistroVelho);
         Escreve(Arquivo("Resultados.dat"), ResultadosVelhos);
-        servidor.Define("/arquivos/concursos.asp",
-                        ServidorHttp::Resposta{200, "<html>ok</html>", "text/html"});
-        servidor.Define("/arquivos/concursos.dat", Registro);
-        servidor.Define("/arquivos/resultados.dat", ResultadosNovos);
+        DefineServidor(servidor, Registro);
         Escreve(
             Arquivo("palpitron.dat"),
             "[Configuracao]\r\nArquivo de Resultados=" + servidor.Url("/arquivos/resultados.dat").toLatin1() +
