@@ -20,6 +20,26 @@ int Percentual(const QString& texto) {
     return Restricoes::ValorPercentual(texto).value_or(0);
 }
 
+// The sum of one weight per match over the seven matches of a half, for every half, with the weights
+// of matches `primeiro` to `primeiro` + 6 ([match][column]). A half is the half with its leading digit
+// at 0 plus what that digit changes, so each entry costs one addition instead of seven; with many keys
+// the tables are most of the filter's setup. The sums are those of adding the seven weights directly.
+template <typename Pesos, typename Valor>
+void SomasDasMetades(const Pesos& pesos, int primeiro, Valor* tabela) {
+    qint64 base = 0;
+    for (int j = 0; j < MedidasMetades::Jogos; ++j) base += pesos[size_t(primeiro + j)][size_t(RaiaDoTrinario(0))];
+    tabela[0] = Valor(base);
+    uint32_t potencia = 1; // 3 to the power of the digit's place, the last match's being 0
+    for (int j = MedidasMetades::Jogos - 1; j >= 0; --j, potencia *= 3) {
+        const auto& peso = pesos[size_t(primeiro + j)];
+        for (int d = 1; d < 3; ++d) {
+            const qint64 muda = qint64(peso[size_t(RaiaDoTrinario(d))]) - peso[size_t(RaiaDoTrinario(0))];
+            Valor* destino = tabela + uint32_t(d) * potencia;
+            for (uint32_t r = 0; r < potencia; ++r) destino[r] = Valor(qint64(tabela[r]) + muda);
+        }
+    }
+}
+
 } // namespace
 
 Filtro::Filtro(const Restricoes::Valores& r, const std::vector<Grupo>& grupos,
@@ -78,14 +98,8 @@ void Filtro::CompilaPercentuais(const Restricoes::Valores& r) {
         for (int c = 0; c < 3; ++c) p[size_t(j)][size_t(c)] = Percentual(r.Percentual[size_t(j)][size_t(c)]);
     m_percentualAlta.assign(Total, 0);
     m_percentualBaixa.assign(Total, 0);
-    for (uint32_t h = 0; h < Total; ++h) {
-        const std::array<int, MedidasMetades::Jogos> t = Trinarios(h);
-        for (int j = 0; j < MedidasMetades::Jogos; ++j) {
-            const size_t c = size_t(RaiaDoTrinario(t[size_t(j)]));
-            m_percentualAlta[h] += p[size_t(j)][c];
-            m_percentualBaixa[h] += p[size_t(j + MedidasMetades::Jogos)][c];
-        }
-    }
+    SomasDasMetades(p, 0, m_percentualAlta.data());
+    SomasDasMetades(p, MedidasMetades::Jogos, m_percentualBaixa.data());
 }
 
 // Runs by length: the lengths whose limits reject nothing are skipped, and for a bet whose longest
@@ -164,17 +178,11 @@ void Filtro::CompilaChaves(const std::vector<Grupo>& grupos) {
     m_chaves->alta.assign(n * Total, 0);
     m_chaves->baixa.assign(n * Total, 0);
     for (size_t k = 0; k < n; ++k) {
-        for (uint32_t h = 0; h < Total; ++h) {
-            const std::array<int, MedidasMetades::Jogos> t = Trinarios(h);
-            int a = 0, b = 0;
-            for (int j = 0; j < MedidasMetades::Jogos; ++j) {
-                const size_t c = size_t(RaiaDoTrinario(t[size_t(j)]));
-                a += chaves[k]->pesos[size_t(j)][c];
-                b += chaves[k]->pesos[size_t(j + MedidasMetades::Jogos)][c];
-            }
-            m_chaves->alta[k * Total + h] = m_chaves->tabelado ? a - menores[k] : a;
-            m_chaves->baixa[k * Total + h] = b;
-        }
+        int* alta = m_chaves->alta.data() + k * Total;
+        SomasDasMetades(chaves[k]->pesos, 0, alta);
+        SomasDasMetades(chaves[k]->pesos, MedidasMetades::Jogos, m_chaves->baixa.data() + k * Total);
+        if (m_chaves->tabelado)
+            for (uint32_t h = 0; h < Total; ++h) alta[h] -= menores[k];
     }
 }
 
@@ -216,18 +224,20 @@ void Filtro::CompilaMarcasFixas(const std::array<int, 14>& fixo) {
         m_mascaraFixa |= uint64_t(7) << Cartao::Shift(j);
         m_bitsFixos |= uint64_t(d) << Cartao::Shift(j);
     }
+    // A half's projection is the half with the digits of fixed matches at 0: as a sum of one "weight"
+    // per match, the digit's value in place for a free match and 0 for a fixed one.
+    std::array<std::array<int, 3>, JogosAposta> valor{};
+    int potencia = 1;
+    for (int j = MedidasMetades::Jogos - 1; j >= 0; --j, potencia *= 3)
+        for (int d = 0; d < 3; ++d) {
+            const size_t c = size_t(RaiaDoTrinario(d));
+            valor[size_t(j)][c] = fixo[size_t(j)] & 7 ? 0 : d * potencia;
+            valor[size_t(j + MedidasMetades::Jogos)][c] = fixo[size_t(j + MedidasMetades::Jogos)] & 7 ? 0 : d * potencia;
+        }
     m_projecaoAlta.resize(Total);
     m_projecaoBaixa.resize(Total);
-    for (uint32_t h = 0; h < Total; ++h) {
-        const std::array<int, MedidasMetades::Jogos> t = Trinarios(h);
-        uint32_t a = h, b = h, peso = 1;
-        for (int j = MedidasMetades::Jogos - 1; j >= 0; --j, peso *= 3) {
-            if (fixo[size_t(j)] & 7) a -= uint32_t(t[size_t(j)]) * peso;
-            if (fixo[size_t(j + MedidasMetades::Jogos)] & 7) b -= uint32_t(t[size_t(j)]) * peso;
-        }
-        m_projecaoAlta[h] = a;
-        m_projecaoBaixa[h] = b;
-    }
+    SomasDasMetades(valor, 0, m_projecaoAlta.data());
+    SomasDasMetades(valor, MedidasMetades::Jogos, m_projecaoBaixa.data());
 }
 
 std::optional<std::vector<Cartao>> Filtro::Aplica(const std::vector<Cartao>& cartoes,
