@@ -30,6 +30,7 @@ QStringView Apara(QStringView s) {
 // A value written with a line break would split into lines of its own and could even start a
 // section; the break becomes a blank instead.
 QString SemQuebras(const QString& s) {
+    if (!s.contains(u'\r') && !s.contains(u'\n')) return s;
     QString r = s;
     r.replace(QLatin1String("\r\n"), QLatin1String(" "));
     r.replace(u'\r', u' ');
@@ -73,7 +74,37 @@ bool LeInteiro(const QString& texto, int* valor) {
     return true;
 }
 
+// The case-folded name to look up in an index. Names are nearly always plain ASCII, folded into
+// `buffer` and looked up without a copy on the heap.
+QString Dobrado(QStringView nome, char16_t (&buffer)[64]) {
+    if (nome.size() > qsizetype(std::size(buffer))) return nome.toString().toCaseFolded();
+    for (qsizetype i = 0; i < nome.size(); ++i) {
+        const char16_t c = nome[i].unicode();
+        if (c >= 0x80) return nome.toString().toCaseFolded();
+        buffer[i] = c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+    }
+    return QString::fromRawData(reinterpret_cast<const QChar*>(buffer), nome.size());
+}
+
+// Short sections are searched line by line: their index would cost more than it saves.
+constexpr size_t LinhasSemIndice = 12;
+
+// Where a trimmed view lies in the line it was cut from.
+qsizetype Posicao(const QString& linha, QStringView parte) {
+    return qsizetype(parte.data() - linha.constData());
+}
+
 } // namespace
+
+void ProfileFile::Line::define(const QString& key, const QString& value) {
+    text = key + QLatin1Char('=') + value;
+    const QStringView v = Apara(QStringView(text).sliced(key.size() + 1));
+    keyStart = 0;
+    keySize = key.size();
+    valueStart = Posicao(text, v);
+    valueSize = v.size();
+    isKey = true;
+}
 
 ProfileFile::ProfileFile(const QString& path) {
     load(path);
@@ -134,9 +165,12 @@ void ProfileFile::fromBytes(const QByteArray& bytes) {
         l.text = raw;
         const qsizetype eq = t.indexOf(u'=');
         if (eq > 0 && !t.startsWith(u';')) {
-            l.key = Apara(t.left(eq)).toString();
-            l.value = Apara(t.mid(eq + 1)).toString();
-            l.isKey = !l.key.isEmpty();
+            const QStringView k = Apara(t.left(eq)), v = Apara(t.mid(eq + 1));
+            l.keyStart = Posicao(l.text, k);
+            l.keySize = k.size();
+            l.valueStart = Posicao(l.text, v);
+            l.valueSize = v.size();
+            l.isKey = !k.isEmpty();
         }
         m_sections.back().lines.push_back(std::move(l));
     }
@@ -161,26 +195,41 @@ const ProfileFile::Section* ProfileFile::findSection(QStringView name) const {
         for (qsizetype i = qsizetype(m_sections.size()) - 1; i >= 0; --i)
             if (m_sections[i].header) m_indice.insert(m_sections[i].name.toCaseFolded(), i);
         m_indiceValido = true;
+        m_ultima = -1;
     }
-    const auto it = m_indice.constFind(name.toString().toCaseFolded());
-    return it == m_indice.constEnd() ? nullptr : &m_sections[*it];
+    if (m_ultima >= 0 && Igual(m_sections[size_t(m_ultima)].name, name)) return &m_sections[size_t(m_ultima)];
+    char16_t buffer[64];
+    const auto it = m_indice.constFind(Dobrado(name, buffer));
+    if (it == m_indice.constEnd()) return nullptr;
+    m_ultima = *it;
+    return &m_sections[size_t(*it)];
 }
 
 ProfileFile::Section* ProfileFile::findSection(QStringView name) {
     return const_cast<Section*>(std::as_const(*this).findSection(name));
 }
 
-const ProfileFile::Line* ProfileFile::findKey(const Section& s, QStringView key) {
-    for (const Line& l : s.lines)
-        if (l.isKey && Igual(l.key, key)) return &l;
-    return nullptr;
+qsizetype ProfileFile::findKey(const Section& s, QStringView key) {
+    if (s.lines.size() <= LinhasSemIndice) {
+        for (size_t i = 0; i < s.lines.size(); ++i)
+            if (s.lines[i].isKey && Igual(s.lines[i].key(), key)) return qsizetype(i);
+        return -1;
+    }
+    if (!s.indiceValido) {
+        s.indice.clear();
+        for (qsizetype i = qsizetype(s.lines.size()) - 1; i >= 0; --i)
+            if (s.lines[size_t(i)].isKey) s.indice.insert(s.lines[size_t(i)].key().toString().toCaseFolded(), i);
+        s.indiceValido = true;
+    }
+    char16_t buffer[64];
+    return s.indice.value(Dobrado(key, buffer), -1);
 }
 
 QString ProfileFile::readString(const QString& section, const QString& key, const QString& def) const {
     const Section* s = findSection(Apara(section));
-    const Line* l = s ? findKey(*s, Apara(key)) : nullptr;
-    if (!l) return def.left(MaxValor);
-    return l->value.left(MaxValor);
+    const qsizetype i = s ? findKey(*s, Apara(key)) : -1;
+    if (i < 0) return def.left(MaxValor);
+    return s->lines[size_t(i)].value().left(MaxValor).toString();
 }
 
 int ProfileFile::readInteger(const QString& section, const QString& key, int def) const {
@@ -196,7 +245,6 @@ bool ProfileFile::readBool(const QString& section, const QString& key, bool def)
 void ProfileFile::writeString(const QString& section, const QString& key, const QString& value) {
     const QString sec = Apara(SemQuebras(section)).toString(), k = Apara(SemQuebras(key)).toString();
     const QString v = SemQuebras(value);
-    const QString texto = k + QLatin1Char('=') + v;
     Section* s = findSection(sec);
     if (!s) {
         Section novo;
@@ -207,23 +255,16 @@ void ProfileFile::writeString(const QString& section, const QString& key, const 
         if (m_indiceValido) m_indice.insert(sec.toCaseFolded(), qsizetype(m_sections.size()) - 1);
         s = &m_sections.back();
     }
-    qsizetype ultima = -1;
-    for (qsizetype i = 0; i < qsizetype(s->lines.size()); ++i) {
-        Line& l = s->lines[i];
-        if (!l.isKey) continue;
-        if (Igual(l.key, k)) {
-            l.text = texto;
-            l.key = k;
-            l.value = Apara(v).toString();
-            return;
-        }
-        ultima = i;
+    const qsizetype existente = findKey(*s, k);
+    if (existente >= 0) {
+        s->lines[size_t(existente)].define(k, v);
+        return;
     }
+    qsizetype ultima = qsizetype(s->lines.size()) - 1;
+    while (ultima >= 0 && !s->lines[size_t(ultima)].isKey) --ultima;
+    if (s->indiceValido) s->indice.insert(k.toCaseFolded(), ultima + 1);
     Line l;
-    l.text = texto;
-    l.key = k;
-    l.value = Apara(v).toString();
-    l.isKey = true;
+    l.define(k, v);
     s->lines.insert(s->lines.begin() + (ultima + 1), std::move(l));
 }
 
@@ -241,7 +282,7 @@ bool ProfileFile::sectionExists(const QString& section) const {
 
 bool ProfileFile::valueExists(const QString& section, const QString& key) const {
     const Section* s = findSection(Apara(section));
-    return s && findKey(*s, Apara(key));
+    return s && findKey(*s, Apara(key)) >= 0;
 }
 
 QStringList ProfileFile::sections() const {
@@ -261,11 +302,9 @@ QStringList ProfileFile::keys(const QString& section) const {
     QStringList r;
     const Section* s = findSection(Apara(section));
     if (!s) return r;
-    for (const Line& l : s->lines) {
-        if (!l.isKey) continue;
-        bool repetida = false;
-        for (const QString& n : r) repetida = repetida || Igual(n, l.key);
-        if (!repetida) r.append(l.key);
+    for (size_t i = 0; i < s->lines.size(); ++i) {
+        const Line& l = s->lines[i];
+        if (l.isKey && findKey(*s, l.key()) == qsizetype(i)) r.append(l.key().toString());
     }
     return r;
 }
@@ -279,10 +318,8 @@ void ProfileFile::eraseSection(const QString& section) {
 void ProfileFile::deleteKey(const QString& section, const QString& key) {
     Section* s = findSection(Apara(section));
     if (!s) return;
-    const QStringView k = Apara(key);
-    for (auto it = s->lines.begin(); it != s->lines.end(); ++it)
-        if (it->isKey && Igual(it->key, k)) {
-            s->lines.erase(it);
-            return;
-        }
+    const qsizetype i = findKey(*s, Apara(key));
+    if (i < 0) return;
+    s->lines.erase(s->lines.begin() + i);
+    s->indiceValido = false;
 }

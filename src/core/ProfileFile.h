@@ -58,26 +58,37 @@ public:
     void fromBytes(const QByteArray& bytes);
 
 private:
+    // A line as read or written; for key lines, where the trimmed key and value lie in it. Views into
+    // the one text spare two strings a line, which a file with thousands of lines feels on loading.
     struct Line {
-        QString text;  // the raw line as read (comments, blank lines, anything unparsed)
-        QString key;   // for key lines: the key name, trimmed; empty otherwise
-        QString value; // for key lines: the raw value text
+        QString text; // the raw line as read (comments, blank lines, anything unparsed)
+        qsizetype keyStart = 0, keySize = 0, valueStart = 0, valueSize = 0;
         bool isKey = false;
+        QStringView key() const { return QStringView(text).sliced(keyStart, keySize); }
+        QStringView value() const { return QStringView(text).sliced(valueStart, valueSize); }
+        void define(const QString& key, const QString& value); // the line "key=value"
     };
     struct Section {
         QString name;       // empty for lines before the first section header
         QString headerText; // the header line as read; empty for a section this program added
         bool header = false;
         std::vector<Line> lines;
+        // Case-folded key -> index of the first line of that key, for long sections, built on the
+        // first look-up: writing a section key by key would otherwise compare every key with every
+        // other. New keys go after the last key, so the lines that move are never key lines.
+        mutable QHash<QString, qsizetype> indice;
+        mutable bool indiceValido = false;
     };
     const Section* findSection(QStringView name) const;
     Section* findSection(QStringView name);
-    static const Line* findKey(const Section& s, QStringView key);
+    static qsizetype findKey(const Section& s, QStringView key); // -1 when the key is missing
 
     std::vector<Section> m_sections;
     // Case-folded name -> index of the first section of that name; rebuilt when sections change.
     mutable QHash<QString, qsizetype> m_indice;
     mutable bool m_indiceValido = false;
+    // The section found last: readers take a section's keys one after another.
+    mutable qsizetype m_ultima = -1;
     TextFile::Codificacao m_codificacao = TextFile::Codificacao::Windows1252;
     QString m_path;
     QString m_error;

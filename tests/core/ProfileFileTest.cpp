@@ -202,3 +202,138 @@ TEST(ProfileFile, ManySectionsStayFindable) {
     EXPECT_FALSE(lido.sectionExists("Injetado"));
     EXPECT_EQ(lido.sections().size(), 500);
 }
+
+namespace {
+
+// The file as plain lines, each operation a walk over them: what the profile functions do, with no
+// index and no cache to go stale.
+class PerfilSimples {
+public:
+    explicit PerfilSimples(const QStringList& linhas) : m_linhas(linhas) {}
+
+    QString le(const QString& secao, const QString& chave) const {
+        const qsizetype i = Chave(Secao(secao), chave);
+        return i < 0 ? QString() : Valor(m_linhas[i]).left(ProfileFile::MaxValor);
+    }
+    QStringList chaves(const QString& secao) const {
+        QStringList r;
+        const qsizetype s = Secao(secao);
+        for (qsizetype i = s + 1; s >= 0 && i < m_linhas.size() && !Cabecalho(m_linhas[i]); ++i)
+            if (!NomeDaChave(m_linhas[i]).isEmpty() && Chave(s, NomeDaChave(m_linhas[i])) == i)
+                r.append(NomeDaChave(m_linhas[i]));
+        return r;
+    }
+    void escreve(const QString& secao, const QString& chave, const QString& valor) {
+        const QString linha = chave + u'=' + valor;
+        qsizetype s = Secao(secao);
+        if (s < 0) {
+            m_linhas << u'[' + secao + u']' << linha;
+            return;
+        }
+        const qsizetype i = Chave(s, chave);
+        if (i >= 0) {
+            m_linhas[i] = linha;
+            return;
+        }
+        qsizetype ultima = s;
+        for (qsizetype j = s + 1; j < m_linhas.size() && !Cabecalho(m_linhas[j]); ++j)
+            if (!NomeDaChave(m_linhas[j]).isEmpty()) ultima = j;
+        m_linhas.insert(ultima + 1, linha);
+    }
+    void apaga(const QString& secao, const QString& chave) {
+        const qsizetype i = Chave(Secao(secao), chave);
+        if (i >= 0) m_linhas.removeAt(i);
+    }
+    void apagaSecao(const QString& secao) {
+        QStringList r;
+        bool apagando = false;
+        for (const QString& l : m_linhas) {
+            if (Cabecalho(l)) apagando = Nome(l).compare(secao, Qt::CaseInsensitive) == 0;
+            if (!apagando) r.append(l);
+        }
+        m_linhas = r;
+    }
+    QStringList linhas() const { return m_linhas; }
+
+private:
+    static QString Aparado(QStringView s) {
+        while (!s.isEmpty() && (s.front() == u' ' || s.front() == u'\t')) s = s.sliced(1);
+        while (!s.isEmpty() && (s.back() == u' ' || s.back() == u'\t')) s.chop(1);
+        return s.toString();
+    }
+    static bool Cabecalho(const QString& l) { return Aparado(l).startsWith(u'['); }
+    static QString Nome(const QString& l) {
+        const QString t = Aparado(l);
+        const qsizetype fim = t.indexOf(u']');
+        return Aparado(QStringView(t).mid(1, fim < 0 ? -1 : fim - 1));
+    }
+    static QString NomeDaChave(const QString& l) {
+        const QString t = Aparado(l);
+        const qsizetype eq = t.indexOf(u'=');
+        return eq > 0 && !t.startsWith(u';') && !Cabecalho(l) ? Aparado(QStringView(t).left(eq)) : QString();
+    }
+    static QString Valor(const QString& l) {
+        const QString t = Aparado(l);
+        return Aparado(QStringView(t).mid(t.indexOf(u'=') + 1));
+    }
+    qsizetype Secao(const QString& nome) const {
+        for (qsizetype i = 0; i < m_linhas.size(); ++i)
+            if (Cabecalho(m_linhas[i]) && Nome(m_linhas[i]).compare(nome, Qt::CaseInsensitive) == 0) return i;
+        return -1;
+    }
+    qsizetype Chave(qsizetype secao, const QString& nome) const {
+        for (qsizetype i = secao + 1; secao >= 0 && i < m_linhas.size() && !Cabecalho(m_linhas[i]); ++i)
+            if (NomeDaChave(m_linhas[i]).compare(nome, Qt::CaseInsensitive) == 0 && !nome.isEmpty()) return i;
+        return -1;
+    }
+
+    QStringList m_linhas;
+};
+
+} // namespace
+
+// Sections long and short, names in several cases (accented ones too), duplicate keys and
+// sections, comments and blank lines between keys: after any run of writes, deletions and erasures,
+// every read and the saved lines match the plain walk over the lines.
+TEST(ProfileFile, AgreesWithAPlainWalkOverTheLines) {
+    const QStringList secoes = {"Jogos", "JOGOS", "Chaves", "Ação", "AÇÃO", "Grupo 1"};
+    const QStringList chaves = {"T1", "t1", "P1_1", "p1_1", "Cor", "Nº", "nº", "X", "Longa", "LONGA"};
+    uint32_t semente = 12345;
+    const auto sorteia = [&](qsizetype n) {
+        semente = semente * 1664525u + 1013904223u;
+        return qsizetype((semente >> 8) % uint32_t(n));
+    };
+    for (int rodada = 0; rodada < 60; ++rodada) {
+        QStringList linhas = {"; comentário inicial", "Solta=1"};
+        for (int i = 0, n = int(sorteia(40)); i < n; ++i) {
+            switch (sorteia(6)) {
+            case 0: linhas << " [" + secoes[sorteia(secoes.size())] + "] "; break;
+            case 1: linhas << "; nota"; break;
+            case 2: linhas << ""; break;
+            default: linhas << chaves[sorteia(chaves.size())] + " = v" + QString::number(i) + " "; break;
+            }
+        }
+        ProfileFile ini;
+        ini.fromBytes(TextFile::JoinLines(linhas, TextFile::Codificacao::Utf8ComBom));
+        PerfilSimples simples(linhas);
+        for (int op = 0; op < 80; ++op) {
+            const QString s = secoes[sorteia(secoes.size())], k = chaves[sorteia(chaves.size())];
+            switch (sorteia(10)) {
+            case 0: ini.deleteKey(s, k), simples.apaga(s, k); break;
+            case 1:
+                if (sorteia(4) == 0) ini.eraseSection(s), simples.apagaSecao(s);
+                break;
+            case 2:
+            case 3:
+                ASSERT_EQ(ini.readString(s, k), simples.le(s, k)) << s.toStdString() << " " << k.toStdString();
+                ASSERT_EQ(ini.keys(s), simples.chaves(s)) << s.toStdString();
+                break;
+            default: {
+                const QString v = QString::number(op) + QString(int(sorteia(3)), u' ');
+                ini.writeString(s, k, v), simples.escreve(s, k, v);
+            }
+            }
+        }
+        ASSERT_EQ(TextFile::SplitLines(TextFile::Decode(ini.toBytes())), simples.linhas()) << rodada;
+    }
+}
