@@ -74,16 +74,22 @@ bool LeInteiro(const QString& texto, int* valor) {
     return true;
 }
 
-// The case-folded name to look up in an index. Names are nearly always plain ASCII, folded into
-// `buffer` and looked up without a copy on the heap.
-QString Dobrado(QStringView nome, char16_t (&buffer)[64]) {
-    if (nome.size() > qsizetype(std::size(buffer))) return nome.toString().toCaseFolded();
+// A hash of a name that ignores case as the comparison of names does: code point by code point,
+// each case-folded.
+uint32_t Hash(QStringView nome) {
+    uint32_t h = 2166136261u;
     for (qsizetype i = 0; i < nome.size(); ++i) {
-        const char16_t c = nome[i].unicode();
-        if (c >= 0x80) return nome.toString().toCaseFolded();
-        buffer[i] = c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+        char32_t c = nome[i].unicode();
+        if (c < 0x80) {
+            if (c >= u'A' && c <= u'Z') c += u'a' - u'A';
+        } else {
+            if (QChar::isHighSurrogate(c) && i + 1 < nome.size() && nome[i + 1].isLowSurrogate())
+                c = QChar::surrogateToUcs4(char16_t(c), nome[++i].unicode());
+            c = QChar::toCaseFolded(c);
+        }
+        h = (h ^ uint32_t(c)) * 16777619u;
     }
-    return QString::fromRawData(reinterpret_cast<const QChar*>(buffer), nome.size());
+    return h;
 }
 
 // Short sections are searched line by line: their index would cost more than it saves.
@@ -104,6 +110,45 @@ void ProfileFile::Line::define(const QString& key, const QString& value) {
     valueStart = Posicao(text, v);
     valueSize = v.size();
     isKey = true;
+}
+
+template <typename NomeEm>
+qsizetype ProfileFile::Indice::procura(QStringView nome, NomeEm nomeEm) const {
+    if (m_vagas.empty()) return -1;
+    const uint32_t h = Hash(nome);
+    const size_t mascara = m_vagas.size() - 1;
+    for (size_t i = h & mascara; m_vagas[i].posicao >= 0; i = (i + 1) & mascara)
+        if (m_vagas[i].hash == h && Igual(nomeEm(m_vagas[i].posicao), nome)) return m_vagas[i].posicao;
+    return -1;
+}
+
+template <typename NomeEm>
+void ProfileFile::Indice::insere(QStringView nome, qsizetype posicao, NomeEm nomeEm) {
+    if ((m_usadas + 1) * 2 > m_vagas.size()) cresce();
+    const uint32_t h = Hash(nome);
+    const size_t mascara = m_vagas.size() - 1;
+    size_t i = h & mascara;
+    for (; m_vagas[i].posicao >= 0; i = (i + 1) & mascara)
+        if (m_vagas[i].hash == h && Igual(nomeEm(m_vagas[i].posicao), nome)) return;
+    m_vagas[i] = {h, posicao};
+    ++m_usadas;
+}
+
+void ProfileFile::Indice::cresce() {
+    std::vector<Vaga> antigas(std::max<size_t>(16, m_vagas.size() * 2));
+    antigas.swap(m_vagas);
+    const size_t mascara = m_vagas.size() - 1;
+    for (const Vaga& v : antigas) {
+        if (v.posicao < 0) continue;
+        size_t i = v.hash & mascara;
+        while (m_vagas[i].posicao >= 0) i = (i + 1) & mascara;
+        m_vagas[i] = v;
+    }
+}
+
+void ProfileFile::Indice::limpa() {
+    m_vagas.clear();
+    m_usadas = 0;
 }
 
 ProfileFile::ProfileFile(const QString& path) {
@@ -189,20 +234,19 @@ QByteArray ProfileFile::toBytes() const {
 
 // Files such as the draw register hold a section per draw, so sections are found through an index.
 const ProfileFile::Section* ProfileFile::findSection(QStringView name) const {
+    const auto nomeDaSecao = [this](qsizetype i) { return QStringView(m_sections[size_t(i)].name); };
     if (!m_indiceValido) {
-        m_indice.clear();
-        // insert() keeps the last of duplicates; walking back makes the first one win.
-        for (qsizetype i = qsizetype(m_sections.size()) - 1; i >= 0; --i)
-            if (m_sections[i].header) m_indice.insert(m_sections[i].name.toCaseFolded(), i);
+        m_indice.limpa();
+        for (size_t i = 0; i < m_sections.size(); ++i)
+            if (m_sections[i].header) m_indice.insere(m_sections[i].name, qsizetype(i), nomeDaSecao);
         m_indiceValido = true;
         m_ultima = -1;
     }
     if (m_ultima >= 0 && Igual(m_sections[size_t(m_ultima)].name, name)) return &m_sections[size_t(m_ultima)];
-    char16_t buffer[64];
-    const auto it = m_indice.constFind(Dobrado(name, buffer));
-    if (it == m_indice.constEnd()) return nullptr;
-    m_ultima = *it;
-    return &m_sections[size_t(*it)];
+    const qsizetype i = m_indice.procura(name, nomeDaSecao);
+    if (i < 0) return nullptr;
+    m_ultima = i;
+    return &m_sections[size_t(i)];
 }
 
 ProfileFile::Section* ProfileFile::findSection(QStringView name) {
@@ -215,14 +259,14 @@ qsizetype ProfileFile::findKey(const Section& s, QStringView key) {
             if (s.lines[i].isKey && Igual(s.lines[i].key(), key)) return qsizetype(i);
         return -1;
     }
+    const auto chaveDaLinha = [&s](qsizetype i) { return s.lines[size_t(i)].key(); };
     if (!s.indiceValido) {
-        s.indice.clear();
-        for (qsizetype i = qsizetype(s.lines.size()) - 1; i >= 0; --i)
-            if (s.lines[size_t(i)].isKey) s.indice.insert(s.lines[size_t(i)].key().toString().toCaseFolded(), i);
+        s.indice.limpa();
+        for (size_t i = 0; i < s.lines.size(); ++i)
+            if (s.lines[i].isKey) s.indice.insere(s.lines[i].key(), qsizetype(i), chaveDaLinha);
         s.indiceValido = true;
     }
-    char16_t buffer[64];
-    return s.indice.value(Dobrado(key, buffer), -1);
+    return s.indice.procura(key, chaveDaLinha);
 }
 
 QString ProfileFile::readString(const QString& section, const QString& key, const QString& def) const {
@@ -252,7 +296,9 @@ void ProfileFile::writeString(const QString& section, const QString& key, const 
         novo.name = sec;
         m_sections.push_back(std::move(novo));
         // Files written from scratch add many sections; the index grows with them instead of being rebuilt.
-        if (m_indiceValido) m_indice.insert(sec.toCaseFolded(), qsizetype(m_sections.size()) - 1);
+        if (m_indiceValido)
+            m_indice.insere(sec, qsizetype(m_sections.size()) - 1,
+                            [this](qsizetype i) { return QStringView(m_sections[size_t(i)].name); });
         s = &m_sections.back();
     }
     const qsizetype existente = findKey(*s, k);
@@ -262,7 +308,8 @@ void ProfileFile::writeString(const QString& section, const QString& key, const 
     }
     qsizetype ultima = qsizetype(s->lines.size()) - 1;
     while (ultima >= 0 && !s->lines[size_t(ultima)].isKey) --ultima;
-    if (s->indiceValido) s->indice.insert(k.toCaseFolded(), ultima + 1);
+    if (s->indiceValido)
+        s->indice.insere(k, ultima + 1, [s](qsizetype i) { return s->lines[size_t(i)].key(); });
     Line l;
     l.define(k, v);
     s->lines.insert(s->lines.begin() + (ultima + 1), std::move(l));

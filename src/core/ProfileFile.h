@@ -2,7 +2,6 @@
 
 #include "TextFile.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -58,6 +57,25 @@ public:
     void fromBytes(const QByteArray& bytes);
 
 private:
+    // Positions by name, regardless of case, holding no copy of any name: a slot keeps a position
+    // and the hash of its name, and a look-up compares the names it meets on its way. The first
+    // position given for a name stays.
+    class Indice {
+    public:
+        template <typename NomeEm> qsizetype procura(QStringView nome, NomeEm nomeEm) const;
+        template <typename NomeEm> void insere(QStringView nome, qsizetype posicao, NomeEm nomeEm);
+        void limpa();
+
+    private:
+        struct Vaga {
+            uint32_t hash = 0;
+            qsizetype posicao = -1;
+        };
+        void cresce();
+        std::vector<Vaga> m_vagas;
+        size_t m_usadas = 0;
+    };
+
     // A line as read or written; for key lines, where the trimmed key and value lie in it. Views into
     // the one text spare two strings a line, which a file with thousands of lines feels on loading.
     struct Line {
@@ -73,10 +91,10 @@ private:
         QString headerText; // the header line as read; empty for a section this program added
         bool header = false;
         std::vector<Line> lines;
-        // Case-folded key -> index of the first line of that key, for long sections, built on the
-        // first look-up: writing a section key by key would otherwise compare every key with every
-        // other. New keys go after the last key, so the lines that move are never key lines.
-        mutable QHash<QString, qsizetype> indice;
+        // Key -> index of the first line of that key, for long sections, built on the first
+        // look-up: writing a section key by key would otherwise compare every key with every other.
+        // New keys go after the last key, so the lines that move are never key lines.
+        mutable Indice indice;
         mutable bool indiceValido = false;
     };
     const Section* findSection(QStringView name) const;
@@ -84,8 +102,8 @@ private:
     static qsizetype findKey(const Section& s, QStringView key); // -1 when the key is missing
 
     std::vector<Section> m_sections;
-    // Case-folded name -> index of the first section of that name; rebuilt when sections change.
-    mutable QHash<QString, qsizetype> m_indice;
+    // Name -> index of the first section of that name; rebuilt when sections change.
+    mutable Indice m_indice;
     mutable bool m_indiceValido = false;
     // The section found last: readers take a section's keys one after another.
     mutable qsizetype m_ultima = -1;

@@ -13,32 +13,56 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
+// The names of the per-match keys are built once: loading or saving a game asks for each of them,
+// and formatting them anew each time was a good part of the work.
+template <size_t Linhas, size_t Colunas, typename Nome>
+std::array<std::array<QString, Colunas>, Linhas> Nomes(Nome nome) {
+    std::array<std::array<QString, Colunas>, Linhas> t;
+    for (size_t i = 0; i < Linhas; ++i)
+        for (size_t c = 0; c < Colunas; ++c) t[i][c] = nome(int(i) + 1, int(c));
+    return t;
+}
+
 // The cells' names, which are also their keys in "Marcas", "Marcas Fixas" and "Chaves".
-QString Celula(int jogo, int coluna) {
-    return QStringLiteral("C%1_%2").arg(Loteca::NomeColuna(coluna)).arg(jogo);
+const QString& Celula(int jogo, int coluna) {
+    static const auto nomes = Nomes<Grade::Jogos, Grade::Colunas>([](int j, int c) {
+        return QStringLiteral("C%1_%2").arg(Loteca::NomeColuna(c)).arg(j);
+    });
+    return nomes[size_t(jogo - 1)][size_t(coluna)];
 }
 
-QString ChaveTime(int jogo, int coluna) {
-    return QStringLiteral("Jogo %1 Coluna %2").arg(jogo).arg(coluna + 1);
+const QString& ChaveTime(int jogo, int coluna) {
+    static const auto nomes = Nomes<Grade::Jogos, 2>(
+        [](int j, int c) { return QStringLiteral("Jogo %1 Coluna %2").arg(j).arg(c + 1); });
+    return nomes[size_t(jogo - 1)][size_t(coluna)];
 }
 
-QString ChavePercentual(int jogo, int coluna) {
-    return QStringLiteral("Percentual %1 Coluna %2").arg(jogo).arg(Loteca::NomeColuna(coluna));
+const QString& ChavePercentual(int jogo, int coluna) {
+    static const auto nomes = Nomes<Grade::Jogos, Restricoes::Colunas>([](int j, int c) {
+        return QStringLiteral("Percentual %1 Coluna %2").arg(j).arg(Loteca::NomeColuna(c));
+    });
+    return nomes[size_t(jogo - 1)][size_t(coluna)];
 }
 
-QString ChaveCorJogo(int jogo) {
-    return QStringLiteral("Cor Jogo %1").arg(jogo);
+const QString& ChaveCorJogo(int jogo) {
+    static const auto nomes =
+        Nomes<Grade::Jogos, 1>([](int j, int) { return QStringLiteral("Cor Jogo %1").arg(j); });
+    return nomes[size_t(jogo - 1)][0];
 }
 
 // "2 Seguidas - Min Coluna 1" and its siblings: the run-length item, the bound, the column.
-QString ChaveSeguida(int item, bool maximo, int coluna) {
-    return QStringLiteral("%1 Seguidas - %2 Coluna %3")
-        .arg(item + 1)
-        .arg(maximo ? QStringLiteral("Max") : QStringLiteral("Min"))
-        .arg(Loteca::NomeColuna(coluna));
+const QString& ChaveSeguida(int item, bool maximo, int coluna) {
+    static const auto nomes = Nomes<Restricoes::ItensSeguidas, 2 * TSeguida::Colunas>([](int i, int c) {
+        return QStringLiteral("%1 Seguidas - %2 Coluna %3")
+            .arg(i + 1)
+            .arg(c >= TSeguida::Colunas ? QStringLiteral("Max") : QStringLiteral("Min"))
+            .arg(Loteca::NomeColuna(c % TSeguida::Colunas));
+    });
+    return nomes[size_t(item - 1)][size_t((maximo ? TSeguida::Colunas : 0) + coluna)];
 }
 
 // The twelve quantity and run bounds in the file's order: maximums before minimums.

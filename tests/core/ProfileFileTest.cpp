@@ -296,8 +296,10 @@ private:
 // sections, comments and blank lines between keys: after any run of writes, deletions and erasures,
 // every read and the saved lines match the plain walk over the lines.
 TEST(ProfileFile, AgreesWithAPlainWalkOverTheLines) {
-    const QStringList secoes = {"Jogos", "JOGOS", "Chaves", "Ação", "AÇÃO", "Grupo 1"};
-    const QStringList chaves = {"T1", "t1", "P1_1", "p1_1", "Cor", "Nº", "nº", "X", "Longa", "LONGA"};
+    // U+10400 and U+10428 are one letter in two cases, beyond the 16-bit range.
+    const QStringList secoes = {"Jogos", "JOGOS", "Chaves", "Ação", "AÇÃO", "Grupo 1", "\U00010400", "\U00010428"};
+    const QStringList chaves = {"T1", "t1", "P1_1", "p1_1", "Cor", "Nº", "nº", "X", "Longa", "LONGA",
+                                "É\U00010400", "é\U00010428"};
     uint32_t semente = 12345;
     const auto sorteia = [&](qsizetype n) {
         semente = semente * 1664525u + 1013904223u;
