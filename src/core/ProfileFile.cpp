@@ -21,10 +21,11 @@ bool Igual(QStringView a, QStringView b) {
 // Profile files trim only blanks and tabs around names and values. A view, so that looking a name up
 // copies nothing.
 QStringView Apara(QStringView s) {
-    qsizetype i = 0, j = s.size();
-    while (i < j && (s[i] == u' ' || s[i] == u'\t')) ++i;
-    while (j > i && (s[j - 1] == u' ' || s[j - 1] == u'\t')) --j;
-    return s.mid(i, j - i);
+    const char16_t* inicio = s.utf16();
+    const char16_t* fim = inicio + s.size();
+    while (inicio < fim && (*inicio == u' ' || *inicio == u'\t')) ++inicio;
+    while (fim > inicio && (fim[-1] == u' ' || fim[-1] == u'\t')) --fim;
+    return QStringView(inicio, fim);
 }
 
 // A value written with a line break would split into lines of its own and could even start a
@@ -78,13 +79,15 @@ bool LeInteiro(const QString& texto, int* valor) {
 // each case-folded.
 uint32_t Hash(QStringView nome) {
     uint32_t h = 2166136261u;
-    for (qsizetype i = 0; i < nome.size(); ++i) {
-        char32_t c = nome[i].unicode();
+    const char16_t* p = nome.utf16();
+    const char16_t* const fim = p + nome.size();
+    while (p < fim) {
+        char32_t c = *p++;
         if (c < 0x80) {
-            if (c >= u'A' && c <= u'Z') c += u'a' - u'A';
+            if (c - u'A' < 26u) c += u'a' - u'A';
         } else {
-            if (QChar::isHighSurrogate(c) && i + 1 < nome.size() && nome[i + 1].isLowSurrogate())
-                c = QChar::surrogateToUcs4(char16_t(c), nome[++i].unicode());
+            if (QChar::isHighSurrogate(c) && p < fim && QChar::isLowSurrogate(*p))
+                c = QChar::surrogateToUcs4(char16_t(c), *p++);
             c = QChar::toCaseFolded(c);
         }
         h = (h ^ uint32_t(c)) * 16777619u;

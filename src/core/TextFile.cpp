@@ -118,30 +118,51 @@ QByteArray TextFile::Encode(const QString& text, Codificacao cod) {
     if (cod == Codificacao::Utf8ComBom) return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
     QByteArray r(text.size(), Qt::Uninitialized);
     char* out = r.data();
-    const QChar* in = text.constData();
+    const char16_t* in = QStringView(text).utf16();
+    const char16_t* const fim = in + text.size();
     // A character outside the code page becomes '?', as Windows writes it; a surrogate pair is one.
     qsizetype n = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (in[i].isHighSurrogate() && i + 1 < text.size() && in[i + 1].isLowSurrogate()) ++i;
-        out[n++] = ByteDe(in[i].unicode());
+    while (in < fim) {
+        const char16_t c = *in++;
+        if (c < 0x80) {
+            out[n++] = char(c);
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && in < fim && QChar::isLowSurrogate(*in)) {
+            ++in;
+            out[n++] = '?';
+            continue;
+        }
+        out[n++] = ByteDe(c);
     }
     r.truncate(n);
     return r;
 }
 
 QStringList TextFile::SplitLines(const QString& text) {
+    // Line ends are found with Qt's searches, which look at many characters at a time: the next LF,
+    // and a CR only where the text has any. A CR LF is one line end, a CR alone is one too.
     QStringList lines;
-    const QChar* p = text.constData();
-    const qsizetype n = text.size();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = p[i].unicode();
-        if (c != u'\r' && c != u'\n') continue;
-        lines.append(QString(p + start, i - start));
-        if (c == u'\r' && i + 1 < n && p[i + 1] == u'\n') ++i;
-        start = i + 1;
+    const QStringView t(text);
+    const qsizetype n = t.size();
+    const bool temCr = t.contains(u'\r');
+    qsizetype start = 0, lf = -1;
+    while (start < n) {
+        if (lf < start) {
+            lf = t.indexOf(u'\n', start);
+            if (lf < 0) lf = n;
+        }
+        qsizetype fim = lf, proximo = lf + 1;
+        if (temCr) {
+            const qsizetype cr = t.sliced(start, lf - start).indexOf(u'\r');
+            if (cr >= 0) {
+                fim = start + cr;
+                proximo = fim + (fim + 1 == lf ? 2 : 1);
+            }
+        }
+        lines.append(t.sliced(start, fim - start).toString());
+        start = proximo;
     }
-    if (start < n) lines.append(QString(p + start, n - start));
     return lines;
 }
 
