@@ -106,7 +106,11 @@ qsizetype Posicao(const QString& linha, QStringView parte) {
 } // namespace
 
 void ProfileFile::Line::define(const QString& key, const QString& value) {
-    text = key + QLatin1Char('=') + value;
+    text.clear();
+    text.reserve(key.size() + 1 + value.size());
+    text += key;
+    text += u'=';
+    text += value;
     const QStringView v = Apara(QStringView(text).sliced(key.size() + 1));
     keyStart = 0;
     keySize = key.size();
@@ -225,14 +229,26 @@ void ProfileFile::fromBytes(const QByteArray& bytes) {
 }
 
 QByteArray ProfileFile::toBytes() const {
-    QStringList lines;
+    // The whole text at once, each line ended by CR LF.
+    qsizetype tamanho = 0;
     for (const Section& s : m_sections) {
-        if (s.header)
-            lines.append(s.headerText.isEmpty() ? QLatin1Char('[') + s.name + QLatin1Char(']')
-                                                : s.headerText);
-        for (const Line& l : s.lines) lines.append(l.text);
+        if (s.header) tamanho += std::max(s.headerText.size(), s.name.size() + 2) + 2;
+        for (const Line& l : s.lines) tamanho += l.text.size() + 2;
     }
-    return TextFile::JoinLines(lines, m_codificacao);
+    QString texto;
+    texto.reserve(tamanho);
+    for (const Section& s : m_sections) {
+        if (s.header && s.headerText.isEmpty())
+            texto += u'[' + s.name + u']';
+        else if (s.header)
+            texto += s.headerText;
+        if (s.header) texto += QLatin1String("\r\n");
+        for (const Line& l : s.lines) {
+            texto += l.text;
+            texto += QLatin1String("\r\n");
+        }
+    }
+    return TextFile::Encode(texto, m_codificacao);
 }
 
 // Files such as the draw register hold a section per draw, so sections are found through an index.
