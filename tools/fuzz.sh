@@ -4,7 +4,8 @@
 # seed corpus in tests/fuzz/corpus/. Any crash, sanitizer report, leak, time-out or memory blow-up
 # is a finding: the run fails and the input that caused it is left in build-fuzz/findings/.
 # FUZZ_WORK_DIR=folder keeps what each program learns in folder/<program> for the next run (long
-# runs in several sittings); FUZZ_ONLY="fuzz_jogo fuzz_chaves" runs only those programs.
+# runs in several sittings) and adds each run's count to folder/execucoes.log, so that the runs of all
+# sittings add up; FUZZ_ONLY="fuzz_jogo fuzz_chaves" runs only those programs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -65,6 +66,10 @@ for seeds in tests/fuzz/corpus/*/; do
         runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work.log" | tail -1)
         echo "$name: ${runs:-?} execuções, nenhum achado"
         total=$((total + ${runs:-0}))
+        if [ -n "${FUZZ_WORK_DIR:-}" ] && [ -n "$runs" ]; then
+            echo "$(date -u +%FT%TZ) $name $SECONDS_EACH $runs" >>"$FUZZ_WORK_DIR/execucoes.log"
+            echo "$name: $(awk -v n="$name" '$2 == n { s += $4 } END { print s }' "$FUZZ_WORK_DIR/execucoes.log") execuções guardadas em $FUZZ_WORK_DIR/execucoes.log"
+        fi
     else
         tail -n 60 "$work.log" >&2
         echo "$name: ACHADO (entrada em $findings/)" >&2
