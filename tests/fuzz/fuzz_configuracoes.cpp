@@ -23,9 +23,11 @@ template <class C> C Le(const ProfileFile& p) {
     return c;
 }
 
-// What one section reads back after being written into a fresh file must be what was written.
-template <class C> void IdaEVolta(const C& c, bool (*igual)(const C&, const C&)) {
-    ProfileFile p;
+// A section written back into the file it was read from, as the windows save their settings, reads
+// back to the same values. The file keeps its encoding: a fresh one would be Windows-1252, which
+// turns what a UTF-8 file may hold beyond it into '?'.
+template <class C> void IdaEVolta(const ProfileFile& lido, const C& c, bool (*igual)(const C&, const C&)) {
+    ProfileFile p = lido;
     c.Grava(p);
     ProfileFile relido;
     relido.fromBytes(p.toBytes());
@@ -44,25 +46,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto doc = Le<ConfigDocumentacao>(p);
     const auto est = Le<ConfigEstatisticas>(p);
 
-    IdaEVolta<ConfigMatricial>(c.Matricial, [](const ConfigMatricial& a, const ConfigMatricial& b) {
+    IdaEVolta<ConfigMatricial>(p, c.Matricial, [](const ConfigMatricial& a, const ConfigMatricial& b) {
         return a.Inicio == b.Inicio && a.Fim == b.Fim && a.Porta == b.Porta && a.Colunas == b.Colunas &&
                a.ImpressoraMatricial == b.ImpressoraMatricial && a.CabNegrito == b.CabNegrito;
     });
-    IdaEVolta<ConfigA4>(c.A4, [](const ConfigA4& a, const ConfigA4& b) {
+    IdaEVolta<ConfigA4>(p, c.A4, [](const ConfigA4& a, const ConfigA4& b) {
         return a.Inicio == b.Inicio && a.Fim == b.Fim && a.CorDaMarca == b.CorDaMarca;
     });
-    IdaEVolta<ConfigPosicoesCaixa>(posicoes, [](const ConfigPosicoesCaixa& a, const ConfigPosicoesCaixa& b) {
-        return std::memcmp(a.Vertical, b.Vertical, sizeof a.Vertical) == 0 &&
-               a.Horizontal1 == b.Horizontal1 && a.HorizontalTriplo == b.HorizontalTriplo;
-    });
-    IdaEVolta<ConfigImpressaoJogo>(jogo, [](const ConfigImpressaoJogo& a, const ConfigImpressaoJogo& b) {
+    IdaEVolta<ConfigPosicoesCaixa>(
+        p, posicoes, [](const ConfigPosicoesCaixa& a, const ConfigPosicoesCaixa& b) {
+            return std::memcmp(a.Vertical, b.Vertical, sizeof a.Vertical) == 0 &&
+                   a.Horizontal1 == b.Horizontal1 && a.HorizontalTriplo == b.HorizontalTriplo;
+        });
+    IdaEVolta<ConfigImpressaoJogo>(p, jogo, [](const ConfigImpressaoJogo& a, const ConfigImpressaoJogo& b) {
         return a.Copias == b.Copias && a.MargemEsquerda == b.MargemEsquerda &&
                a.ValorComissao == b.ValorComissao;
     });
-    IdaEVolta<ConfigEstatisticas>(est, [](const ConfigEstatisticas& a, const ConfigEstatisticas& b) {
+    IdaEVolta<ConfigEstatisticas>(p, est, [](const ConfigEstatisticas& a, const ConfigEstatisticas& b) {
         return a.QuantidadeUltimosConcursos == b.QuantidadeUltimosConcursos;
     });
-    IdaEVolta<ConfigDocumentacao>(doc, [](const ConfigDocumentacao& a, const ConfigDocumentacao& b) {
+    IdaEVolta<ConfigDocumentacao>(p, doc, [](const ConfigDocumentacao& a, const ConfigDocumentacao& b) {
         return a.Fundo == b.Fundo && a.FundoInformacao == b.FundoInformacao;
     });
 
